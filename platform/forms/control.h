@@ -1,0 +1,96 @@
+#pragma once
+// Controls: plain objects holding the properties the behaviour reads and writes.
+// Every control has a name and, inside a control array, an index.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/forms/image.h"
+
+namespace forms {
+
+// Mouse pointer shapes, numbered as the windows know them.
+enum class Pointer : int { normal = 0, size_nesw = 6, size_ns = 7, size_nwse = 8, size_we = 9 };
+
+enum class MouseButton : int { none = 0, left = 1, right = 2 };
+
+struct MouseEvent {
+    MouseButton button = MouseButton::none;
+    float x = 0;
+    float y = 0;
+};
+
+class Control {
+public:
+    explicit Control(std::string name, int index = -1) : name_(std::move(name)), index_(index) {}
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& name() const { return name_; }
+    int index() const { return index_; }
+    // NAME, or NAME(I) inside a control array.
+    std::string display_name() const;
+    // The caption or text the control shows, for the driver's listing.
+    virtual std::string shown_text() const { return {}; }
+
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = true;
+    bool Enabled = true;
+    std::string ToolTipText;
+    Pointer MousePointer = Pointer::normal;
+
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+    std::function<void(const MouseEvent&)> MouseDown, MouseMove, MouseUp;
+
+private:
+    std::string name_;
+    int index_;
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+    std::string shown_text() const override { return Caption; }
+    std::string Caption;
+    std::uint32_t ForeColor = 0x000000;
+    std::uint32_t BackColor = 0xFFFFFF;
+    bool AutoSize = false;
+    bool WordWrap = false;
+};
+
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    std::string shown_text() const override { return Caption; }
+    std::string Caption;
+    int Value = 0;  // 0 not ticked, 1 ticked
+};
+
+class TextBox : public Control {
+public:
+    using Control::Control;
+    std::string shown_text() const override { return Text; }
+    std::string Text;
+};
+
+class Frame : public Control {
+public:
+    using Control::Control;
+    std::string shown_text() const override { return Caption; }
+    std::string Caption;
+};
+
+// A picture box: a pixel surface the program paints with block and stretch copies.
+class Picture : public Control {
+public:
+    using Control::Control;
+    Image surface;
+    std::uint32_t BackColor = 0xFFFFFF;
+    // Makes what was painted visible; the desktop shows the surface again.
+    void Refresh() { ++refreshes; }
+    int refreshes = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,69 @@
+#pragma once
+// A form: a window that owns its controls, timers, menus and state. Its outer
+// position and size are in twips; its controls are laid out in pixels.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace forms {
+
+enum class WindowState { normal, minimized, maximized };
+
+// What the window procedure answers when the system asks for the window's size limits (pixels).
+struct MinMaxInfo {
+    int max_width = 0, max_height = 0;  // maximised size
+    int max_x = 0, max_y = 0;           // maximised position
+    int min_track_width = 0, min_track_height = 0;
+    int max_track_width = 0, max_track_height = 0;
+};
+
+class Form {
+public:
+    explicit Form(std::string name) : name_(std::move(name)) {}
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const std::string& name() const { return name_; }
+    bool loaded() const { return loaded_; }
+
+    // Loads the form: Form_Load runs, once.
+    void Load();
+    // Loads the form if needed and shows it.
+    void Show();
+    void Hide() { Visible = false; }
+    WindowState window_state() const { return state_; }
+    // Minimising and restoring keep the bounds; maximising asks GetMinMaxInfo for them.
+    void set_window_state(WindowState state);
+
+    // The control with that name and index (-1 outside control arrays), or nullptr.
+    Control* find(const std::string& control_name, int index = -1) const;
+    const std::vector<Control*>& controls() const { return controls_; }
+
+    std::string Caption;
+    int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
+    bool Visible = false;
+    bool TopMost = false;
+    bool KeyPreview = false;
+    Pointer MousePointer = Pointer::normal;
+
+    // The window procedure's answer to the system's size-limit question.
+    std::function<void(MinMaxInfo&)> GetMinMaxInfo;
+    std::function<void()> Click, DblClick;
+    std::function<void(const MouseEvent&)> MouseDown, MouseMove, MouseUp;
+
+protected:
+    // Registers a control the form owns, so that it can be found by name.
+    void add(Control& control) { controls_.push_back(&control); }
+    virtual void Form_Load() {}
+
+private:
+    std::string name_;
+    std::vector<Control*> controls_;
+    bool loaded_ = false;
+    WindowState state_ = WindowState::normal;
+};
+
+}  // namespace forms

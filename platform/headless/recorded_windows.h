@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/forms/form.h"
+#include "platform/window_system.h"
+
+namespace headless {
+
+// Keeps what the program asked of the window system, for tests to read.
+class RecordedWindows : public WindowSystem {
+public:
+    void begin_resize(forms::Form& form, int hit_test) override {
+        resized_form = form.name();
+        resize_hit_test = hit_test;
+    }
+    void set_capture(forms::Form& form) override { capture = form.name(); }
+    void release_capture() override { capture.clear(); }
+    void set_round_region(forms::Form& form, int width, int height, int ellipse_width, int ellipse_height) override {
+        region_form = form.name();
+        region = {width, height, ellipse_width, ellipse_height};
+    }
+
+    std::string resized_form;
+    int resize_hit_test = 0;
+    std::string capture;
+    std::string region_form;
+    struct Region {
+        int width = 0, height = 0, ellipse_width = 0, ellipse_height = 0;
+    } region;
+};
+
+}  // namespace headless

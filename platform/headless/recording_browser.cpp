@@ -1,0 +1,43 @@
+#include "platform/headless/recording_browser.h"
+
+namespace headless {
+
+void RecordingBrowser::load(const std::string& target) {
+    log_.add("nav " + pane_ + " " + target);
+    url = target;
+    document.clear();
+    // A real page arrives later, after the handler that navigated has returned.
+    const std::weak_ptr<bool> alive = alive_;
+    loop_.post([this, alive] {
+        if (!alive.expired()) events_.download_begin();
+    });
+    loop_.post([this, alive] {
+        if (!alive.expired()) events_.download_complete();
+    });
+}
+
+RecordingBrowser::~RecordingBrowser() {
+    if (on_destroy_) on_destroy_(this);
+}
+
+void RecordingBrowser::write(const std::string& html) {
+    log_.add("write " + pane_);
+    document = html;
+}
+
+std::unique_ptr<Browser> RecordingBrowsers::create(const std::string& pane_name, BrowserEvents& events) {
+    auto browser = std::make_unique<RecordingBrowser>(pane_name, events, log_, loop_);
+    panes_[pane_name] = browser.get();
+    browser->on_destroy_ = [this, pane_name](RecordingBrowser* gone) {
+        const auto it = panes_.find(pane_name);
+        if (it != panes_.end() && it->second == gone) panes_.erase(it);
+    };
+    return browser;
+}
+
+RecordingBrowser* RecordingBrowsers::find(const std::string& pane_name) const {
+    const auto it = panes_.find(pane_name);
+    return it == panes_.end() ? nullptr : it->second;
+}
+
+}  // namespace headless

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/headless/effect_log.h"
+#include "platform/shell.h"
+
+namespace headless {
+
+// Records what would be opened; the desktop folder is a folder "Desktop" below the
+// program folder, so that files the program puts there stay with the scenario.
+class RecordingShell : public Shell {
+public:
+    RecordingShell(EffectLog& log, std::string desktop) : log_(log), desktop_(std::move(desktop)) {}
+    void open(const std::string& target) override { log_.add("shell open " + target); }
+    std::string desktop_folder() override { return desktop_; }
+
+private:
+    EffectLog& log_;
+    std::string desktop_;
+};
+
+}  // namespace headless

@@ -1,0 +1,276 @@
+#include "platform/headless/scenario_driver.h"
+
+#include <sys/stat.h>
+
+#include <charconv>
+#include <optional>
+#include <filesystem>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/codepage.h"
+#include "platform/files.h"
+
+namespace headless {
+namespace {
+
+// What a failed navigation reports: the resource could not be reached.
+constexpr int navigation_failed_status = static_cast<int>(0x800C0005u);
+
+// The first word of text and the rest after the blanks that follow it.
+std::pair<std::string, std::string> split_word(const std::string& text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos) return {};
+    const std::size_t end = text.find_first_of(" \t", start);
+    if (end == std::string::npos) return {text.substr(start), {}};
+    const std::size_t rest = text.find_first_not_of(" \t", end);
+    return {text.substr(start, end - start), rest == std::string::npos ? std::string() : text.substr(rest)};
+}
+
+std::optional<int> to_int(const std::string& text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// "NAME(I)" as a name and an index, "NAME" with index -1.
+std::pair<std::string, int> parse_target(const std::string& target) {
+    const std::size_t open = target.find('(');
+    if (open == std::string::npos || target.back() != ')') return {target, -1};
+    const auto index = to_int(target.substr(open + 1, target.size() - open - 2));
+    return {target.substr(0, open), index.value_or(-1)};
+}
+
+std::string quoted(const std::string& text) { return "\"" + visible_breaks(text) + "\""; }
+
+const char* state_name(forms::WindowState state) {
+    switch (state) {
+        case forms::WindowState::normal: return "normal";
+        case forms::WindowState::minimized: return "minimized";
+        case forms::WindowState::maximized: return "maximized";
+    }
+    return "normal";
+}
+
+// Text with the escapes \r \n \t \\ and \xHH, in the ANSI code page; \xHH is a raw byte.
+std::string unescape_to_ansi(const std::string& text) {
+    std::string bytes, run;
+    auto flush = [&] {
+        bytes += codepage::to_ansi(run);
+        run.clear();
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            run += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        if (c == 'r') run += '\r';
+        else if (c == 'n') run += '\n';
+        else if (c == 't') run += '\t';
+        else if (c == 'x' && i + 2 < text.size()) {
+            flush();
+            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else run += c;
+    }
+    flush();
+    return bytes;
+}
+
+}  // namespace
+
+bool ScenarioDriver::run(std::istream& script) {
+    bool ok = true;
+    for (std::string line; std::getline(script, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!execute(line)) {
+            err_ << "cannot do: " << line << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool ScenarioDriver::execute(const std::string& line) {
+    const auto [verb, rest] = split_word(line);
+    if (verb.empty() || verb[0] == '#') return true;
+    bool done = true;
+    if (verb == "start") program_.start(rest);
+    else if (verb == "answer") {
+        if (rest == "yes") world_.dialogs.queue(Answer::yes);
+        else if (rest == "no") world_.dialogs.queue(Answer::no);
+        else if (rest == "ok") world_.dialogs.queue(Answer::ok);
+        else if (rest == "cancel") world_.dialogs.queue(Answer::cancel);
+        else done = false;
+    } else if (verb == "adapter") {
+        if (rest == "clear") world_.adapters.macs.clear();
+        else world_.adapters.macs.push_back(rest);
+    } else if (verb == "player") done = player_command(rest);
+    else if (verb == "tick") {
+        const auto ms = to_int(rest);
+        if (ms && *ms >= 0) world_.loop.advance(*ms);
+        else done = false;
+    } else if (verb == "show") show_control(rest);
+    else if (verb == "form") show_form(rest);
+    else if (verb == "file") print_file(rest);
+    else if (verb == "log") {
+        for (const auto& entry : world_.log.take()) out_ << entry << "\n";
+    } else if (verb == "put") done = put_file(rest);
+    else if (verb == "readonly") done = make_read_only();
+    else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick") done = pane_command(verb, rest);
+    else done = control_command(verb, rest);
+    world_.loop.pump();
+    return done;
+}
+
+bool ScenarioDriver::control_command(const std::string& verb, const std::string& rest) {
+    if (verb != "click" && verb != "dblclick" && verb != "mouse") return false;
+    const auto [target, args] = split_word(rest);
+    forms::Form* form = find_form(target);
+    forms::Control* control = form ? nullptr : find_control(target);
+    if (!form && !control) return false;
+    auto& click = control ? control->Click : form->Click;
+    auto& dblclick = control ? control->DblClick : form->DblClick;
+    auto& down = control ? control->MouseDown : form->MouseDown;
+    auto& move = control ? control->MouseMove : form->MouseMove;
+    auto& up = control ? control->MouseUp : form->MouseUp;
+    if (verb == "click" || verb == "dblclick") {
+        if (auto& handler = verb == "click" ? click : dblclick) handler();
+        return true;
+    }
+    std::istringstream in(args);
+    std::string kind, button = "none";
+    forms::MouseEvent event;
+    if (!(in >> kind >> event.x >> event.y)) return false;
+    in >> button;
+    event.button = button == "left" ? forms::MouseButton::left : button == "right" ? forms::MouseButton::right : forms::MouseButton::none;
+    auto* handler = kind == "down" ? &down : kind == "move" ? &move : kind == "up" ? &up : nullptr;
+    if (!handler) return false;
+    if (*handler) (*handler)(event);
+    return true;
+}
+
+bool ScenarioDriver::pane_command(const std::string& verb, const std::string& rest) {
+    const auto [pane, argument] = split_word(rest);
+    RecordingBrowser* browser = world_.browsers.find(pane);
+    if (!browser) return false;
+    if (verb == "nav") {
+        if (argument.empty()) return false;
+        if (browser->events().page_navigates(argument)) browser->load(argument);
+    } else if (verb == "fail") {
+        if (argument.empty()) return false;
+        browser->events().navigate_error(argument, navigation_failed_status);
+    } else if (verb == "newwindow") {
+        if (browser->events().page_opens_window()) world_.log.add("newwindow " + pane);
+    } else {
+        browser->href = argument;
+        if (browser->events().context_menu()) world_.log.add("contextmenu " + pane);
+    }
+    return true;
+}
+
+bool ScenarioDriver::player_command(const std::string& rest) {
+    if (rest == "missing") {
+        world_.components.creatable = false;
+        return true;
+    }
+    if (rest == "broken") {
+        world_.components.loadable = false;
+        return true;
+    }
+    std::istringstream in(rest);
+    bool any = false;
+    for (std::string field; in >> field; any = true) {
+        const std::size_t eq = field.find('=');
+        if (eq == std::string::npos) return false;
+        const auto value = to_int(field.substr(eq + 1));
+        if (!value) return false;
+        const std::string name = field.substr(0, eq);
+        PlayerState& p = world_.player;
+        int* target = name == "state"      ? &p.play_state
+                      : name == "position" ? &p.position
+                      : name == "duration" ? &p.duration
+                      : name == "speed"    ? &p.speed
+                      : name == "bitrate"  ? &p.bit_rate
+                      : name == "progress" ? &p.progress
+                      : name == "volume"   ? &p.volume
+                                           : nullptr;
+        if (!target) return false;
+        *target = *value;
+    }
+    return any;
+}
+
+bool ScenarioDriver::put_file(const std::string& rest) {
+    const auto [relative_path, text] = split_word(rest);
+    if (relative_path.empty()) return false;
+    const std::string path = files::join(world_.platform.program_dir, relative_path);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    return files::write_atomic(path, unescape_to_ansi(text));
+}
+
+bool ScenarioDriver::make_read_only() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(world_.platform.program_dir, ec))
+        ::chmod(entry.path().c_str(), entry.is_directory() ? 0555 : 0444);
+    return !ec && ::chmod(world_.platform.program_dir.c_str(), 0555) == 0;
+}
+
+void ScenarioDriver::show_control(const std::string& target) {
+    const forms::Control* c = find_control(target);
+    if (!c) {
+        out_ << "no control " << target << "\n";
+        return;
+    }
+    out_ << c->display_name() << " visible=" << c->Visible << " enabled=" << c->Enabled << " left=" << c->Left
+         << " top=" << c->Top << " width=" << c->Width << " height=" << c->Height << " caption=" << quoted(c->shown_text())
+         << " tooltip=" << quoted(c->ToolTipText) << "\n";
+}
+
+void ScenarioDriver::show_form(const std::string& name) {
+    const forms::Form* f = find_form(name);
+    if (!f || !f->loaded()) {
+        out_ << name << " loaded=0\n";
+        return;
+    }
+    out_ << f->name() << " loaded=1 visible=" << f->Visible << " state=" << state_name(f->window_state())
+         << " topmost=" << f->TopMost << " width=" << f->Width << " height=" << f->Height << "\n";
+}
+
+void ScenarioDriver::print_file(const std::string& relative_path) {
+    const auto bytes = files::read(files::join(world_.platform.program_dir, relative_path));
+    if (!bytes) {
+        out_ << "no file\n";
+        return;
+    }
+    const std::string text = codepage::from_ansi(*bytes);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t nl = text.find('\n', start);
+        if (nl == std::string::npos) {
+            out_ << text.substr(start) << "\n";
+            break;
+        }
+        const bool crlf = nl > start && text[nl - 1] == '\r';
+        out_ << text.substr(start, nl - start - (crlf ? 1 : 0)) << (crlf ? "\\r\\n" : "\\n") << "\n";
+        start = nl + 1;
+    }
+}
+
+forms::Form* ScenarioDriver::find_form(const std::string& name) {
+    for (auto* form : program_.forms())
+        if (form->name() == name) return form;
+    return nullptr;
+}
+
+forms::Control* ScenarioDriver::find_control(const std::string& target) {
+    const auto [name, index] = parse_target(target);
+    for (auto* form : program_.forms())
+        if (auto* control = form->find(name, index)) return control;
+    return nullptr;
+}
+
+}  // namespace headless

@@ -1,0 +1,52 @@
+#pragma once
+// Runs a program on the headless backend from a script of commands, one per line;
+// "#" starts a comment. Prints only what the commands ask for.
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/headless/world.h"
+
+namespace headless {
+
+// What the driver needs of a program.
+class Program {
+public:
+    virtual ~Program() = default;
+    // Runs the start-up routine with the command line args.
+    virtual void start(const std::string& args) = 0;
+    // The program's forms that exist now.
+    virtual std::vector<forms::Form*> forms() = 0;
+};
+
+class ScenarioDriver {
+public:
+    ScenarioDriver(World& world, Program& program, std::ostream& out, std::ostream& err)
+        : world_(world), program_(program), out_(out), err_(err) {}
+
+    // Runs every command of the script; false when a command could not be carried out.
+    bool run(std::istream& script);
+    // Runs one command line; false when it could not be carried out.
+    bool execute(const std::string& line);
+
+private:
+    bool control_command(const std::string& verb, const std::string& rest);
+    bool pane_command(const std::string& verb, const std::string& rest);
+    bool player_command(const std::string& rest);
+    bool put_file(const std::string& rest);
+    bool make_read_only();
+    void show_control(const std::string& target);
+    void show_form(const std::string& name);
+    void print_file(const std::string& relative_path);
+    forms::Form* find_form(const std::string& name);
+    forms::Control* find_control(const std::string& target);
+
+    World& world_;
+    Program& program_;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace headless

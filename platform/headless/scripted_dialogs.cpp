@@ -1,0 +1,45 @@
+#include "platform/headless/scripted_dialogs.h"
+
+namespace headless {
+namespace {
+
+const char* buttons_name(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::ok: return "ok";
+        case Buttons::ok_cancel: return "okcancel";
+        case Buttons::yes_no: return "yesno";
+    }
+    return "ok";
+}
+
+const char* icon_name(Icon icon) {
+    switch (icon) {
+        case Icon::none: return "none";
+        case Icon::question: return "question";
+        case Icon::error: return "error";
+        case Icon::info: return "info";
+    }
+    return "none";
+}
+
+Answer unanswered(Buttons buttons) {
+    switch (buttons) {
+        case Buttons::ok: return Answer::ok;
+        case Buttons::ok_cancel: return Answer::cancel;
+        case Buttons::yes_no: return Answer::no;
+    }
+    return Answer::ok;
+}
+
+}  // namespace
+
+Answer ScriptedDialogs::message_box(const std::string& text, Buttons buttons, Icon icon, const std::string& title) {
+    log_.add(std::string("msgbox ") + buttons_name(buttons) + " " + icon_name(icon) + " " + visible_breaks(title) + " | " +
+             visible_breaks(text));
+    if (answers_.empty()) return unanswered(buttons);
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    return answer;
+}
+
+}  // namespace headless

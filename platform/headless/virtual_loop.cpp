@@ -1,0 +1,39 @@
+#include "platform/headless/virtual_loop.h"
+
+namespace headless {
+
+EventLoop::TimerId VirtualLoop::start_timer(int interval_ms, std::function<void()> tick) {
+    const TimerId id = next_id_++;
+    timers_.emplace(id, Timer{interval_ms, now_ + interval_ms, std::move(tick)});
+    return id;
+}
+
+void VirtualLoop::cancel_timer(TimerId id) { timers_.erase(id); }
+
+void VirtualLoop::pump() {
+    while (!posted_.empty()) {
+        auto event = std::move(posted_.front());
+        posted_.pop_front();
+        event();
+    }
+}
+
+void VirtualLoop::advance(std::int64_t ms) {
+    const std::int64_t end = now_ + ms;
+    pump();
+    for (;;) {
+        auto next = timers_.end();
+        for (auto it = timers_.begin(); it != timers_.end(); ++it)
+            if (it->second.due <= end && (next == timers_.end() || it->second.due < next->second.due)) next = it;
+        if (next == timers_.end()) break;
+        now_ = next->second.due;
+        next->second.due += next->second.interval > 0 ? next->second.interval : 1;
+        // The tick may cancel or restart its own timer, so it runs from a copy.
+        auto tick = next->second.tick;
+        tick();
+        pump();
+    }
+    now_ = end;
+}
+
+}  // namespace headless

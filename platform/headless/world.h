@@ -1,0 +1,40 @@
+#pragma once
+// The headless backend: real files in the program folder, everything else
+// simulated and recorded.
+#include <string>
+
+#include "platform/headless/effect_log.h"
+#include "platform/headless/fixed_screen.h"
+#include "platform/headless/listed_adapters.h"
+#include "platform/headless/recorded_windows.h"
+#include "platform/headless/recording_browser.h"
+#include "platform/headless/recording_shell.h"
+#include "platform/headless/scripted_dialogs.h"
+#include "platform/headless/simulated_components.h"
+#include "platform/headless/virtual_clock.h"
+#include "platform/headless/virtual_loop.h"
+#include "platform/platform.h"
+
+namespace headless {
+
+struct World {
+    World(const std::string& program_dir, const std::string& site_url);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    EffectLog log;
+    VirtualLoop loop;
+    VirtualClock clock{loop};
+    VirtualRandom random{clock};
+    ScriptedDialogs dialogs{log};
+    RecordingShell shell;
+    ListedAdapters adapters;
+    PlayerState player;
+    SimulatedComponents components{player, log};
+    FixedScreen screen;
+    RecordedWindows windows;
+    RecordingBrowsers browsers{log, loop};
+    Platform platform;
+};
+
+}  // namespace headless

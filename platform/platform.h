@@ -1,0 +1,30 @@
+#pragma once
+// Everything outside the behaviour, handed to a program by its backend.
+#include <string>
+
+#include "platform/adapters.h"
+#include "platform/browser.h"
+#include "platform/clock.h"
+#include "platform/components.h"
+#include "platform/dialogs.h"
+#include "platform/event_loop.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+#include "platform/window_system.h"
+
+struct Platform {
+    EventLoop& loop;
+    Clock& clock;
+    Random& random;
+    Dialogs& dialogs;
+    Shell& shell;
+    Adapters& adapters;
+    Components& components;
+    Screen& screen;
+    WindowSystem& windows;
+    BrowserFactory& browsers;
+    // The folder of the program's files: the executable's folder unless overridden.
+    std::string program_dir;
+    // The site base URL, ending in "/".
+    std::string site_url;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Fixed facts of the video box. The site and the player vendor's page are set by the build.
+#include <string_view>
+
+namespace videobox {
+
+inline constexpr std::string_view product_name = "Pelmora";
+inline constexpr std::string_view default_site_url = VIDEOBOX_SITE_URL;
+
+// The player control: its class, and where the program ships it for registration.
+inline constexpr std::string_view player_class_id = "clsid:F3D0D36F-23F8-4682-A195-74C92B03D4AF";
+inline constexpr std::string_view player_component_file = "Qvod/QvodInsert.dll";
+inline constexpr std::string_view player_download_page = QVOD_DOWNLOAD_URL;
+inline constexpr std::string_view player_download_question = "程序检测到您的电脑未安装快播(Qvod)播放器，是否要下载Qvod播放器？";
+inline constexpr std::string_view player_download_title = "提示：";
+
+}  // namespace videobox

@@ -1,0 +1,47 @@
+#include "videobox/main_mod.h"
+
+#include "common/config_file.h"
+#include "common/machine_identity.h"
+#include "platform/files.h"
+#include "videobox/constants.h"
+
+namespace videobox::Main_Mod {
+namespace {
+
+std::string component_path(const VideoBox& app) {
+    return files::join(app.platform.program_dir, player_component_file);
+}
+
+// Registers the shipped player control when it is there; false when it is not.
+bool register_player(VideoBox& app) {
+    const std::string path = component_path(app);
+    if (!files::exists(path)) return false;
+    app.platform.components.register_server(path);
+    return true;
+}
+
+void offer_download(VideoBox& app) {
+    Platform& p = app.platform;
+    const Answer answer = p.dialogs.message_box(std::string(player_download_question), Buttons::yes_no, Icon::question,
+                                                std::string(player_download_title));
+    if (answer == Answer::yes) p.shell.open(std::string(player_download_page));
+}
+
+}  // namespace
+
+void Main(VideoBox& app) {
+    Platform& p = app.platform;
+    if (p.components.try_create(std::string(player_class_id)) == error_cannot_create_object && !register_player(app)) {
+        offer_download(app);
+        return;
+    }
+
+    prepare_config(files::join(p.program_dir, videobox_config.file_name), videobox_config,
+                   [&p] { return machine_identity(p.adapters, p.clock, p.random); });
+
+    if (app.show_main_window() != error_control_not_loaded) return;
+    if (register_player(app)) app.show_main_window();
+    else offer_download(app);
+}
+
+}  // namespace videobox::Main_Mod
