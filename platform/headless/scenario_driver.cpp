@@ -43,6 +43,18 @@ std::pair<std::string, int> parse_target(const std::string& target) {
     return {target.substr(0, open), index.value_or(-1)};
 }
 
+// Control characters inside a line of a file are shown as \xHH.
+std::string visible_controls(const std::string& line) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && c != '\t') out += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+        else out += c;
+    }
+    return out;
+}
+
 std::string quoted(const std::string& text) { return "\"" + visible_breaks(text) + "\""; }
 
 const char* state_name(forms::WindowState state) {
@@ -251,11 +263,11 @@ void ScenarioDriver::print_file(const std::string& relative_path) {
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t nl = text.find('\n', start);
         if (nl == std::string::npos) {
-            out_ << text.substr(start) << "\n";
+            out_ << visible_controls(text.substr(start)) << "\n";
             break;
         }
         const bool crlf = nl > start && text[nl - 1] == '\r';
-        out_ << text.substr(start, nl - start - (crlf ? 1 : 0)) << (crlf ? "\\r\\n" : "\\n") << "\n";
+        out_ << visible_controls(text.substr(start, nl - start - (crlf ? 1 : 0))) << (crlf ? "\\r\\n" : "\\n") << "\n";
         start = nl + 1;
     }
 }

@@ -1,0 +1,133 @@
+// Runs every scenario file through the program's headless driver and compares what
+// it prints with the expected lines in the file. In a scenario file, a line starting
+// with "> " is one expected output line (">" alone an empty one); every other line is
+// a command of the script. Each scenario runs in a new, empty program folder.
+//
+// The program folder's path reads "$P" in the output, since each run gets a new one.
+//
+// As root, the program runs as the unprivileged user "nobody", so that a folder made
+// read-only really cannot be written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uid_t nobody = 65534;
+
+struct Scenario {
+    std::string name;
+    fs::path program;
+    fs::path file;
+};
+
+std::string read_all(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path make_temp_dir(const char* stem) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + ".XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+bool as_root() { return geteuid() == 0; }
+
+// A copy of the program that "nobody" may run, wherever the build lives.
+fs::path runnable_copy(const fs::path& program) {
+    static std::vector<std::pair<fs::path, fs::path>> copies;
+    for (const auto& [from, to] : copies)
+        if (from == program) return to;
+    const fs::path folder = make_temp_dir("play-bin");
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    const fs::path copy = folder / "play";
+    fs::copy_file(program, copy);
+    copies.emplace_back(program, copy);
+    return copy;
+}
+
+std::string run_program(const fs::path& program, const fs::path& program_dir, const fs::path& script, int& status) {
+    std::string command;
+    if (as_root()) command = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    command += runnable_copy(program).string() + " --headless --program-dir '" + program_dir.string() + "' --script '" +
+               script.string() + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("popen failed");
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    status = pclose(pipe);
+    return out;
+}
+
+void PrintTo(const Scenario& scenario, std::ostream* out) { *out << scenario.file.string(); }
+
+class ScenarioTest : public testing::TestWithParam<Scenario> {};
+
+TEST_P(ScenarioTest, PrintsWhatTheScenarioExpects) {
+    const Scenario& scenario = GetParam();
+    std::istringstream lines(read_all(scenario.file));
+    std::string script, expected;
+    for (std::string line; std::getline(lines, line);) {
+        if (line == ">") expected += "\n";
+        else if (line.rfind("> ", 0) == 0) expected += line.substr(2) + "\n";
+        else script += line + "\n";
+    }
+    const fs::path work = make_temp_dir("scenario");
+    const fs::path program_dir = work / "program";
+    fs::create_directory(program_dir);
+    const fs::path script_file = work / "script";
+    std::ofstream(script_file, std::ios::binary) << script;
+    if (as_root()) {
+        fs::permissions(work, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        ASSERT_EQ(chown(program_dir.c_str(), nobody, nobody), 0);
+        ASSERT_EQ(chmod(script_file.c_str(), 0644), 0);
+    }
+    int status = 0;
+    std::string output = run_program(scenario.program, program_dir, script_file, status);
+    for (std::size_t at; (at = output.find(program_dir.string())) != std::string::npos;)
+        output.replace(at, program_dir.string().size(), "$P");
+    EXPECT_EQ(output, expected);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the driver rejected a command";
+    if (as_root()) {
+        ASSERT_EQ(std::system(("chmod -R u+w '" + work.string() + "'").c_str()), 0);
+    }
+    fs::remove_all(work);
+}
+
+std::vector<Scenario> scenarios_in(const fs::path& folder, const fs::path& program) {
+    std::vector<Scenario> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".scn") found.push_back({entry.path().stem().string(), program, entry.path()});
+    std::sort(found.begin(), found.end(), [](const Scenario& a, const Scenario& b) { return a.name < b.name; });
+    return found;
+}
+
+std::string scenario_name(const testing::TestParamInfo<Scenario>& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoBox, ScenarioTest,
+                         testing::ValuesIn(scenarios_in(SCENARIO_DIR "/videobox", VIDEOBOX_PLAY)), scenario_name);
+
+}  // namespace
