@@ -115,10 +115,14 @@ TEST_F(WebPaneTest, PageNavigationsAndNewWindowsPassThroughTheSameHandlers) {
 }
 
 TEST(Menu, FindsItemsAnywhereInTheTree) {
-    forms::MenuItem deep{.name = "deep", .Caption = "x"};
-    forms::MenuItem sub{.name = "sub", .items = {deep}};
-    forms::MenuItem kaiqi{.name = "kaiqi", .Caption = "开启"};
-    forms::MenuItem menu{.name = "myMenu", .items = {kaiqi, sub}};
+    auto item = [](const char* name, const char* caption, std::vector<forms::MenuItem> items = {}) {
+        forms::MenuItem made;
+        made.name = name;
+        made.Caption = caption;
+        made.items = std::move(items);
+        return made;
+    };
+    forms::MenuItem menu = item("myMenu", "", {item("kaiqi", "开启"), item("sub", "", {item("deep", "x")})});
     ASSERT_NE(menu.find("deep"), nullptr);
     EXPECT_EQ(menu.find("deep")->Caption, "x");
     EXPECT_EQ(menu.find("kaiqi")->Caption, "开启");
