@@ -74,7 +74,12 @@ std::size_t char_length(std::string_view s, std::size_t i) {
     const auto b = static_cast<unsigned char>(s[i]);
     if (b < 0x81 || b == 0xFF || i + 1 >= s.size()) return 1;
     const auto b2 = static_cast<unsigned char>(s[i + 1]);
-    if (b2 >= 0x30 && b2 <= 0x39) return i + 3 < s.size() ? 4 : 1;
+    if (b2 >= 0x30 && b2 <= 0x39) {
+        if (i + 3 >= s.size()) return 1;
+        const auto b3 = static_cast<unsigned char>(s[i + 2]);
+        const auto b4 = static_cast<unsigned char>(s[i + 3]);
+        return b3 >= 0x81 && b3 <= 0xFE && b4 >= 0x30 && b4 <= 0x39 ? 4 : 1;
+    }
     return (b2 >= 0x40 && b2 != 0x7F && b2 != 0xFF) ? 2 : 1;
 }
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 namespace files {
 
@@ -41,6 +43,22 @@ bool write_atomic(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return false;
 }
+
+bool folder_exists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> file_names(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool remove(const std::string& path) { return ::unlink(path.c_str()) == 0 || !exists(path); }
 
 std::string join(std::string_view folder, std::string_view name) {
     std::string out(folder);

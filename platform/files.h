@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
@@ -12,6 +13,11 @@ std::optional<std::string> read(const std::string& path);
 // Writes the whole file through a temporary file in the same folder and a rename,
 // so a reader never sees half a file. False when the file could not be written.
 bool write_atomic(const std::string& path, std::string_view bytes);
+bool folder_exists(const std::string& path);
+// Names of the ordinary files in a folder, sorted; none when it cannot be listed.
+std::vector<std::string> file_names(const std::string& folder);
+// Deletes a file; false when it is still there.
+bool remove(const std::string& path);
 // Joins a folder and a relative name with "/".
 std::string join(std::string_view folder, std::string_view name);
 

@@ -8,8 +8,13 @@
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
+#include "platform/http.h"
+#include "platform/processes.h"
+#include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "platform/tray.h"
+#include "platform/window_search.h"
 #include "platform/window_system.h"
 
 struct Platform {
@@ -23,6 +28,11 @@ struct Platform {
     Screen& screen;
     WindowSystem& windows;
     BrowserFactory& browsers;
+    Http& http;
+    Processes& processes;
+    Tray& tray;
+    WindowSearch& window_search;
+    const Resources& resources;
     // The folder of the program's files: the executable's folder unless overridden.
     std::string program_dir;
     // The site base URL, ending in "/".

@@ -5,9 +5,10 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev fonts-wqy-microhei fontconfig
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(util-linux)
+  packages+=(util-linux nodejs chromium)
 fi
 
 missing=()

@@ -1,16 +1,172 @@
 #include "videobox/ba1.h"
 
+#include "common/config_file.h"
+#include "common/window_helpers.h"
+#include "platform/files.h"
 #include "platform/forms/units.h"
 #include "videobox/constants.h"
+#include "videobox/texts.h"
 
 namespace videobox {
+namespace {
 
-BA1::BA1(Platform& platform, std::unique_ptr<Player> player)
-    : forms::Form("BA1"), QvodC("QvodC", std::move(player)), platform_(platform) {
+// Sizes of the window's buttons as designed; the layout places them.
+struct ButtonSize {
+    int index, width, height;
+};
+constexpr ButtonSize npc_sizes[] = {
+    {0, 30, 21},  {1, 30, 21},  {2, 42, 21},  {3, 24, 21},  {4, 24, 21},  {5, 30, 21},
+    {6, 3, 40},   {7, 68, 56},  {8, 68, 56},  {9, 68, 56},  {10, 160, 25}, {11, 43, 20},
+    {12, 43, 20}, {13, 68, 56}, {14, 68, 56}, {15, 24, 21}, {16, 43, 20}, {17, 68, 56},
+};
+
+}  // namespace
+
+BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player)
+    : forms::Form("BA1"),
+      Web1(platform.browsers, "Web1"),
+      Web2(platform.browsers, "Web2"),
+      Web3(platform.browsers, "Web3"),
+      Web4(platform.browsers, "Web4"),
+      Web5(platform.browsers, "Web5"),
+      Web6(platform.browsers, "Web6"),
+      Web7(platform.browsers, "Web7"),
+      Web9(platform.browsers, "Web9"),
+      Web10(platform.browsers, "Web10"),
+      Web11(platform.browsers, "Web11"),
+      adweb(platform.browsers, "adweb"),
+      QvodC("QvodC", std::move(player)),
+      Timer1(platform.loop, "Timer1", 1000),
+      Timer2(platform.loop, "Timer2", 2000),
+      Timer3(platform.loop, "Timer3", 10),
+      Timer4(platform.loop, "Timer4", 50000),
+      Timer5(platform.loop, "Timer5", 6000),
+      Timer8(platform.loop, "Timer8", 5000),
+      platform_(platform),
+      tip_(tip),
+      command_line_(std::move(command_line)),
+      lists_(platform.program_dir),
+      tray_(platform.tray, platform.windows, std::string(product_name)) {
     Caption = std::string(product_name);
     Width = forms::to_twips(890);
     Height = forms::to_twips(580);
-    add(QvodC);
+    create_controls();
+    connect_panes();
+}
+
+void BA1::create_controls() {
+    for (int i = 0; i < static_cast<int>(npc.size()); ++i) npc[i] = std::make_unique<forms::Picture>("npc", i);
+    for (int i = 0; i < static_cast<int>(ppt.size()); ++i) {
+        ppt[i] = std::make_unique<forms::Picture>("ppt", i);
+        ppt[i]->Visible = false;
+    }
+    for (int i = 0; i < static_cast<int>(bo_but.size()); ++i) {
+        bo_but[i] = std::make_unique<forms::Picture>("bo_but", i);
+        bo_but[i]->Width = bo_but[i]->Height = 25;
+    }
+    for (const ButtonSize& size : npc_sizes) {
+        npc[size.index]->Width = size.width;
+        npc[size.index]->Height = size.height;
+    }
+    bo_but[0]->Width = 50;
+    bo_but[0]->Height = 30;
+    yin.Width = 80;
+    yin.Height = 24;
+
+    npc[1]->ToolTipText = texts::tip_maximize;
+    npc[4]->ToolTipText = texts::tip_top;
+    npc[6]->ToolTipText = texts::tip_close_side;
+    const std::string_view button_tips[] = {texts::tip_play,     texts::tip_stop,     texts::tip_mute,
+                                            texts::tip_full,     texts::tip_open,     texts::tip_previous,
+                                            texts::tip_shutdown, texts::tip_next,     texts::tip_close_side};
+    for (std::size_t i = 0; i < bo_but.size(); ++i) bo_but[i]->ToolTipText = button_tips[i];
+
+    ni_name.Caption = std::string(product_name) + " 6.0";
+    jbi.Caption = "x";
+    ni_bo1.Visible = jbi.Visible = false;
+    next_s.Caption = texts::next_coming;
+    next_s.Visible = false;
+    wait.Visible = false;
+    Pic2.Visible = false;
+    QvodC.Visible = false;
+    p1.Visible = false;
+    ying.Visible = yingyong.Visible = zx.Visible = zzp.Visible = zz.Visible = false;
+    Pic3.Visible = Pic4.Visible = Pic5.Visible = false;
+
+    for (auto& control : npc) add(*control);
+    for (auto& control : ppt) add(*control);
+    for (auto& control : bo_but) add(*control);
+    for (forms::Control* control : std::initializer_list<forms::Control*>{
+             &ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip, &bo_y,
+             &ad_pic, &zz, &zzp, &Pic1, &wait, &jia, &ying, &yingyong, &zx, &L1, &Pic2, &qvod, &l2, &Pic3,
+             &Pic4, &Pic5, &shan, &bo_foot, &yin, &bo_v, &bo_zt, &gunt, &gunt1, &bo_ad, &adp, &ad_huan, &qvodx,
+             &p1, &Line1, &Web1, &Web2, &Web3, &Web4, &Web5, &Web6, &Web7, &Web9, &Web10, &Web11, &adweb,
+             &QvodC, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer8})
+        add(*control);
+
+    for (int i : {7, 8, 9, 11, 12, 13, 14, 16, 17}) npc[i]->Click = [this, i] { npc_Click(i); };
+    bo_but[1]->Click = [this] { bo_but_Click(1); };
+    jia.Click = webe.Click = [this] { jia_Click(); };
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer4.Tick = [this] { Timer4_Timer(); };
+    for (auto& [item, action] : {std::pair{"c_f", &BA1::CCC}, std::pair{"c_shan", &BA1::ddd}, std::pair{"c_shan2", &BA1::eee}})
+        tip_.webc.find(item)->Click = [this, action] { (this->*action)(); };
+}
+
+std::string BA1::read_setting(const char* key) const { return read_ini(config_path, "S_q", key, "0"); }
+
+void BA1::Form_Load() {
+    Timer1.set_enabled(true);
+    Timer3.set_enabled(true);
+    Timer5.set_enabled(true);
+
+    work_area = platform_.screen.work_area();
+    install_size_limits(*this, platform_.screen, {0, 0, work_area.width(), work_area.height()});
+    MinButton = MaxButton = true;
+
+    config_path = files::join(platform_.program_dir, "config.dll");
+    chrome_painted = false;
+
+    const int scheme = config_number(read_ini(config_path, "Skin", "Num", "0"));
+    identity = read_ini(config_path, "User", "Name", "0");
+    version = read_ini(config_path, "Ver", "Name", "0");
+    saved_width = config_number(read_setting("h_w"));
+    saved_height = config_number(read_setting("h_h"));
+    s_size = config_number(read_setting("s_size"));
+    if (s_size == 2) {
+        Width = saved_width;
+        Height = saved_height;
+    }
+
+    current_main_tab = 8;
+    current_side_tab = 12;
+    p_p(scheme > 3 ? 2 : scheme);
+
+    Web1.Navigate(platform_.site_url);
+    Web2.Navigate("about:blank");
+    Web3.Navigate(lists_.path_of(list_page_name(ListKind::network)));
+    Web4.Navigate(lists_.path_of(list_page_name(ListKind::local)));
+    Web5.Navigate("about:blank");
+    Web5.write(std::string(texts::web5_idle_page));
+    Web6.Navigate(site("tj/tj.asp?id=") + identity);
+    Web9.Navigate("about:blank");
+    Web7.Navigate(site("js/ads/qvodad.html"));
+    Web10.Navigate(site("zx/"));
+    Web11.Navigate(site("yy/"));
+    adweb.Navigate(site("js/ads/topad.html"));
+
+    nav_error = adweb_error = web7_error = 0;
+    exit_ad = "0";
+    cur_ref = "0";
+    resume_done = 0;
+    web_play = 0;
+
+    tray_.install(*this, tip_.r_m, Caption);
+    QvodC.player().set_ad_url(site("js/ads/qvodad.html"));
+    KeyPreview = true;
+
+    if (!command_line_.empty()) l_com(command_line_);
 }
 
 }  // namespace videobox

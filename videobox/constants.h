@@ -14,4 +14,12 @@ inline constexpr std::string_view player_download_page = QVOD_DOWNLOAD_URL;
 inline constexpr std::string_view player_download_question = "程序检测到您的电脑未安装快播(Qvod)播放器，是否要下载Qvod播放器？";
 inline constexpr std::string_view player_download_title = "提示：";
 
+// Where the web player pane is sent when an item has ended: a host that can never
+// resolve, so the navigation only ever reaches the pane's own handler.
+inline constexpr std::string_view next_episode_address = "http://next-episode.invalid/";
+inline constexpr std::string_view next_episode_host = "http://next-episode.invalid";
+
+// The player's helper process, started from the player's folder.
+inline constexpr std::string_view qvod_terminal = "QvodTerminal.exe";
+
 }  // namespace videobox

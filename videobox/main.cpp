@@ -7,6 +7,7 @@
 #include "platform/headless/scenario_driver.h"
 #include "platform/headless/world.h"
 #include "platform/program_folder.h"
+#include "skins/videobox_resources.h"
 #include "videobox/constants.h"
 #include "videobox/main_mod.h"
 
@@ -47,7 +48,8 @@ bool parse(int argc, char** argv, Options& options) {
 }
 
 int run_headless(const Options& options) {
-    headless::World world(options.program_dir, options.site_url);
+    const skins::VideoboxResources resources;
+    headless::World world(options.program_dir, options.site_url, resources);
     videobox::VideoBox app(world.platform);
     HeadlessVideoBox program(app);
     headless::ScenarioDriver driver(world, program, std::cout, std::cerr);

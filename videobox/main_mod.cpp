@@ -4,6 +4,7 @@
 #include "common/machine_identity.h"
 #include "platform/files.h"
 #include "videobox/constants.h"
+#include "videobox/play_lists.h"
 
 namespace videobox::Main_Mod {
 namespace {
@@ -18,6 +19,15 @@ bool register_player(VideoBox& app) {
     if (!files::exists(path)) return false;
     app.platform.components.register_server(path);
     return true;
+}
+
+// A list's page, rebuilt when it is missing; the main window loads it, which
+// creates the window when it does not exist yet.
+void render_missing_page(VideoBox& app, ListKind kind) {
+    const std::string dir = app.platform.program_dir;
+    if (files::exists(files::join(dir, list_page_name(kind)))) return;
+    const std::string page = PlayLists(dir).render_list(kind);
+    if (BA1* window = app.main_window()) (kind == ListKind::network ? window->Web3 : window->Web4).Navigate(page);
 }
 
 void offer_download(VideoBox& app) {
@@ -38,6 +48,13 @@ void Main(VideoBox& app) {
 
     prepare_config(files::join(p.program_dir, videobox_config.file_name), videobox_config,
                    [&p] { return machine_identity(p.adapters, p.clock, p.random); });
+
+    for (const ListKind kind : {ListKind::network, ListKind::local}) {
+        const std::string list = files::join(p.program_dir, list_file_name(kind));
+        if (!files::exists(list)) files::write_atomic(list, "\r\n");
+    }
+    render_missing_page(app, ListKind::network);
+    render_missing_page(app, ListKind::local);
 
     if (app.show_main_window() != error_control_not_loaded) return;
     if (register_player(app)) app.show_main_window();

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "videobox/ba1.h"
+#include "videobox/tip_form.h"
 
 namespace videobox {
 
@@ -16,7 +17,9 @@ public:
     // Creates the main window if needed and shows it: 0, or error_control_not_loaded
     // when the window's player control cannot be loaded (the window then stays closed).
     int show_main_window();
-    BA1* main_window() { return ba1_.get(); }
+    // The main window, created and loaded if it does not exist yet; nothing when its
+    // player control cannot be loaded.
+    BA1* main_window();
     std::vector<forms::Form*> forms();
 
     Platform& platform;
@@ -24,6 +27,7 @@ public:
     std::string command_line;
 
 private:
+    TipForm tip_;
     std::unique_ptr<BA1> ba1_;
 };
 

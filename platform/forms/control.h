@@ -88,9 +88,17 @@ public:
     using Control::Control;
     Image surface;
     std::uint32_t BackColor = 0xFFFFFF;
+    // Gives the surface the control's size when they differ (its pixels are then new).
+    void fit_surface();
     // Makes what was painted visible; the desktop shows the surface again.
     void Refresh() { ++refreshes; }
     int refreshes = 0;
+};
+
+class Line : public Control {
+public:
+    using Control::Control;
+    int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
 };
 
 }  // namespace forms

@@ -30,6 +30,12 @@ void Form::set_window_state(WindowState state) {
     Height = to_twips(info.max_height);
 }
 
+MenuItem* Form::find_menu_item(const std::string& item_name) const {
+    for (auto* menu : menus_)
+        if (auto* item = menu->find(item_name)) return item;
+    return nullptr;
+}
+
 Control* Form::find(const std::string& control_name, int index) const {
     for (auto* control : controls_)
         if (control->name() == control_name && control->index() == index) return control;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/menu.h"
 
 namespace forms {
 
@@ -41,27 +42,36 @@ public:
     // The control with that name and index (-1 outside control arrays), or nullptr.
     Control* find(const std::string& control_name, int index = -1) const;
     const std::vector<Control*>& controls() const { return controls_; }
+    // The menu item with that name in any of the form's menus, or nullptr.
+    MenuItem* find_menu_item(const std::string& item_name) const;
 
     std::string Caption;
     int Left = 0, Top = 0, Width = 0, Height = 0;  // twips
     bool Visible = false;
     bool TopMost = false;
     bool KeyPreview = false;
+    bool MinButton = false;
+    bool MaxButton = false;
     Pointer MousePointer = Pointer::normal;
 
     // The window procedure's answer to the system's size-limit question.
     std::function<void(MinMaxInfo&)> GetMinMaxInfo;
+    // The window's own surface, painted by the program.
+    Image surface;
+
     std::function<void()> Click, DblClick;
     std::function<void(const MouseEvent&)> MouseDown, MouseMove, MouseUp;
 
 protected:
     // Registers a control the form owns, so that it can be found by name.
     void add(Control& control) { controls_.push_back(&control); }
+    void add_menu(MenuItem& menu) { menus_.push_back(&menu); }
     virtual void Form_Load() {}
 
 private:
     std::string name_;
     std::vector<Control*> controls_;
+    std::vector<MenuItem*> menus_;
     bool loaded_ = false;
     WindowState state_ = WindowState::normal;
 };

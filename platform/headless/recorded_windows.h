@@ -2,13 +2,17 @@
 #include <string>
 
 #include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/headless/effect_log.h"
 #include "platform/window_system.h"
 
 namespace headless {
 
-// Keeps what the program asked of the window system, for tests to read.
+// Keeps what the program asked of the window system, for tests to read; pop-up
+// menus are recorded.
 class RecordedWindows : public WindowSystem {
 public:
+    explicit RecordedWindows(EffectLog& log) : log_(log) {}
     void begin_resize(forms::Form& form, int hit_test) override {
         resized_form = form.name();
         resize_hit_test = hit_test;
@@ -19,6 +23,10 @@ public:
         region_form = form.name();
         region = {width, height, ellipse_width, ellipse_height};
     }
+    void popup(forms::Form&, forms::MenuItem& menu, int x, int y) override {
+        log_.add("popup " + menu.name + " " + std::to_string(x) + " " + std::to_string(y));
+    }
+    std::pair<int, int> cursor(forms::Form&) override { return mouse; }
 
     std::string resized_form;
     int resize_hit_test = 0;
@@ -27,6 +35,11 @@ public:
     struct Region {
         int width = 0, height = 0, ellipse_width = 0, ellipse_height = 0;
     } region;
+    // Where the mouse was last, in pixels of the form it was over.
+    std::pair<int, int> mouse{0, 0};
+
+private:
+    EffectLog& log_;
 };
 
 }  // namespace headless

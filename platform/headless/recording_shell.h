@@ -12,6 +12,7 @@ class RecordingShell : public Shell {
 public:
     RecordingShell(EffectLog& log, std::string desktop) : log_(log), desktop_(std::move(desktop)) {}
     void open(const std::string& target) override { log_.add("shell open " + target); }
+    void explore(const std::string& folder) override { log_.add("explore " + folder); }
     std::string desktop_folder() override { return desktop_; }
 
 private:

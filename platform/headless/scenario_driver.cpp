@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 #include <filesystem>
 #include <istream>
@@ -17,6 +18,10 @@ namespace {
 
 // What a failed navigation reports: the resource could not be reached.
 constexpr int navigation_failed_status = static_cast<int>(0x800C0005u);
+
+// The mouse messages of a click on the tray icon: left and right button released.
+constexpr int tray_left_up = 514;
+constexpr int tray_right_up = 517;
 
 // The first word of text and the rest after the blanks that follow it.
 std::pair<std::string, std::string> split_word(const std::string& text) {
@@ -106,7 +111,9 @@ bool ScenarioDriver::run(std::istream& script) {
     return ok;
 }
 
-bool ScenarioDriver::execute(const std::string& line) {
+bool ScenarioDriver::execute(const std::string& given) {
+    std::string line = given;
+    for (std::size_t at; (at = line.find("$P")) != std::string::npos;) line.replace(at, 2, world_.platform.program_dir);
     const auto [verb, rest] = split_word(line);
     if (verb.empty() || verb[0] == '#') return true;
     bool done = true;
@@ -126,11 +133,17 @@ bool ScenarioDriver::execute(const std::string& line) {
         if (ms && *ms >= 0) world_.loop.advance(*ms);
         else done = false;
     } else if (verb == "show") show_control(rest);
+    else if (verb == "pixel") done = show_pixel(rest);
     else if (verb == "form") show_form(rest);
     else if (verb == "file") print_file(rest);
     else if (verb == "log") {
         for (const auto& entry : world_.log.take()) out_ << entry << "\n";
-    } else if (verb == "put") done = put_file(rest);
+    } else if (verb == "http") done = http_command(rest);
+    else if (verb == "proc") done = proc_command(rest);
+    else if (verb == "tray") done = tray_command(rest);
+    else if (verb == "traywindow") done = tray_window_command(rest);
+    else if (verb == "menu") done = menu_command(rest);
+    else if (verb == "put") done = put_file(rest);
     else if (verb == "readonly") done = make_read_only();
     else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick") done = pane_command(verb, rest);
     else done = control_command(verb, rest);
@@ -161,6 +174,8 @@ bool ScenarioDriver::control_command(const std::string& verb, const std::string&
     event.button = button == "left" ? forms::MouseButton::left : button == "right" ? forms::MouseButton::right : forms::MouseButton::none;
     auto* handler = kind == "down" ? &down : kind == "move" ? &move : kind == "up" ? &up : nullptr;
     if (!handler) return false;
+    world_.windows.mouse = control ? std::pair{control->Left + static_cast<int>(event.x), control->Top + static_cast<int>(event.y)}
+                                   : std::pair{static_cast<int>(event.x), static_cast<int>(event.y)};
     if (*handler) (*handler)(event);
     return true;
 }
@@ -216,6 +231,49 @@ bool ScenarioDriver::player_command(const std::string& rest) {
     return any;
 }
 
+bool ScenarioDriver::http_command(const std::string& rest) {
+    const auto [url, body] = split_word(rest);
+    if (url.empty() || body.empty()) return false;
+    if (body == "-") world_.http.answers[url] = std::nullopt;
+    else world_.http.answers[url] = codepage::from_ansi(unescape_to_ansi(body));
+    return true;
+}
+
+bool ScenarioDriver::proc_command(const std::string& rest) {
+    if (rest == "clear") {
+        world_.processes.running.clear();
+        return true;
+    }
+    const auto [name, path] = split_word(rest);
+    if (name.empty() || path.empty()) return false;
+    world_.processes.running.push_back({name, path, 1000 + static_cast<int>(world_.processes.running.size())});
+    return true;
+}
+
+bool ScenarioDriver::tray_command(const std::string& rest) {
+    const int message = rest == "left" ? tray_left_up : rest == "right" ? tray_right_up : 0;
+    if (message == 0) return false;
+    if (world_.tray.on_click) world_.tray.on_click(message);
+    return true;
+}
+
+bool ScenarioDriver::tray_window_command(const std::string& rest) {
+    std::istringstream in(rest);
+    int width = 0, height = 0;
+    if (!(in >> width >> height) || width < 0 || height < 0) return false;
+    world_.window_search.tray_area = Rect{0, 0, width, height};
+    return true;
+}
+
+bool ScenarioDriver::menu_command(const std::string& item_name) {
+    for (auto* form : program_.forms())
+        if (auto* item = form->find_menu_item(item_name)) {
+            if (item->Click) item->Click();
+            return true;
+        }
+    return false;
+}
+
 bool ScenarioDriver::put_file(const std::string& rest) {
     const auto [relative_path, text] = split_word(rest);
     if (relative_path.empty()) return false;
@@ -241,6 +299,24 @@ void ScenarioDriver::show_control(const std::string& target) {
     out_ << c->display_name() << " visible=" << c->Visible << " enabled=" << c->Enabled << " left=" << c->Left
          << " top=" << c->Top << " width=" << c->Width << " height=" << c->Height << " caption=" << quoted(c->shown_text())
          << " tooltip=" << quoted(c->ToolTipText) << "\n";
+}
+
+bool ScenarioDriver::show_pixel(const std::string& rest) {
+    std::istringstream in(rest);
+    std::string target;
+    int x = 0, y = 0;
+    if (!(in >> target >> x >> y)) return false;
+    const auto* picture = dynamic_cast<const forms::Picture*>(find_control(target));
+    if (!picture) return false;
+    const forms::Image& img = picture->surface;
+    if (x < 0 || y < 0 || x >= img.width || y >= img.height) {
+        out_ << target << " " << x << " " << y << " outside\n";
+        return true;
+    }
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08X", static_cast<unsigned>(img.at(x, y)));
+    out_ << target << " " << x << " " << y << " #" << hex << "\n";
+    return true;
 }
 
 void ScenarioDriver::show_form(const std::string& name) {

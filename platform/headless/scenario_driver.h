@@ -1,6 +1,7 @@
 #pragma once
 // Runs a program on the headless backend from a script of commands, one per line;
-// "#" starts a comment. Prints only what the commands ask for.
+// "#" starts a comment and "$P" stands for the program folder. Prints only what the
+// commands ask for.
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -35,9 +36,15 @@ private:
     bool control_command(const std::string& verb, const std::string& rest);
     bool pane_command(const std::string& verb, const std::string& rest);
     bool player_command(const std::string& rest);
+    bool http_command(const std::string& rest);
+    bool proc_command(const std::string& rest);
+    bool tray_command(const std::string& rest);
+    bool tray_window_command(const std::string& rest);
+    bool menu_command(const std::string& item_name);
     bool put_file(const std::string& rest);
     bool make_read_only();
     void show_control(const std::string& target);
+    bool show_pixel(const std::string& rest);
     void show_form(const std::string& name);
     void print_file(const std::string& relative_path);
     forms::Form* find_form(const std::string& name);

@@ -4,8 +4,9 @@
 
 namespace headless {
 
-World::World(const std::string& program_dir, const std::string& site_url)
+World::World(const std::string& program_dir, const std::string& site_url, const Resources& resources)
     : shell(log, files::join(program_dir, "Desktop")),
-      platform{loop, clock, random, dialogs, shell, adapters, components, screen, windows, browsers, program_dir, site_url} {}
+      platform{loop, clock, random, dialogs, shell, adapters, components, screen, windows, browsers, http, processes, tray,
+               window_search, resources, program_dir, site_url} {}
 
 }  // namespace headless

@@ -6,10 +6,14 @@
 #include "platform/headless/effect_log.h"
 #include "platform/headless/fixed_screen.h"
 #include "platform/headless/listed_adapters.h"
+#include "platform/headless/listed_processes.h"
+#include "platform/headless/offered_windows.h"
 #include "platform/headless/recorded_windows.h"
 #include "platform/headless/recording_browser.h"
 #include "platform/headless/recording_shell.h"
+#include "platform/headless/recording_tray.h"
 #include "platform/headless/scripted_dialogs.h"
+#include "platform/headless/scripted_http.h"
 #include "platform/headless/simulated_components.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_loop.h"
@@ -18,7 +22,7 @@
 namespace headless {
 
 struct World {
-    World(const std::string& program_dir, const std::string& site_url);
+    World(const std::string& program_dir, const std::string& site_url, const Resources& resources);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
@@ -32,8 +36,12 @@ struct World {
     PlayerState player;
     SimulatedComponents components{player, log};
     FixedScreen screen;
-    RecordedWindows windows;
+    RecordedWindows windows{log};
     RecordingBrowsers browsers{log, loop};
+    ScriptedHttp http{log};
+    ListedProcesses processes{log};
+    RecordingTray tray{log};
+    OfferedWindows window_search;
     Platform platform;
 };
 

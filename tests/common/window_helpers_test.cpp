@@ -38,7 +38,8 @@ protected:
         form.Height = forms::to_twips(600);
     }
     forms::Form form{"BA1"};
-    headless::RecordedWindows windows;
+    headless::EffectLog log;
+    headless::RecordedWindows windows{log};
     EdgeResize resize{form, windows, videobox_edge_width};
 };
 
@@ -105,7 +106,8 @@ TEST(RoundCorners, GivesARegionOnePixelLargerThanTheWindow) {
     forms::Form form("BA1");
     form.Width = forms::to_twips(800);
     form.Height = forms::to_twips(600);
-    headless::RecordedWindows windows;
+    headless::EffectLog log;
+    headless::RecordedWindows windows{log};
     round_corners(form, windows);
     EXPECT_EQ(windows.region_form, "BA1");
     EXPECT_EQ(windows.region.width, 801);

@@ -44,6 +44,7 @@ TEST(CodePage, StepsOverWholeCharacters) {
     EXPECT_EQ(codepage::char_length(s, 1), 2u);
     EXPECT_EQ(codepage::char_length(s, 3), 4u);
     EXPECT_EQ(codepage::char_length(s, 7), 1u);
+    EXPECT_EQ(codepage::char_length("\x81\x30|a", 0), 1u) << "a broken four-byte form must not swallow a separator";
 }
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// The program's icon in the notification area, tied to its main window: a left
+// click shows, hides or restores the window, a right click pops up the main menu,
+// and any part of the program can show a balloon with a short message.
+#include <functional>
+#include <string>
+
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/tray.h"
+#include "platform/window_search.h"
+#include "platform/window_system.h"
+
+class TrayIcon {
+public:
+    // The callback message the icon's clicks arrive with.
+    static constexpr int callback_message = 2025;
+
+    TrayIcon(Tray& tray, WindowSystem& windows, std::string product_name)
+        : tray_(tray), windows_(windows), product_name_(std::move(product_name)) {}
+
+    void install(forms::Form& window, forms::MenuItem& menu, const std::string& tip);
+    void balloon(const std::string& message);
+    void remove();
+    const TrayIconRecord& record() const { return record_; }
+
+private:
+    void clicked(int mouse_message);
+
+    Tray& tray_;
+    WindowSystem& windows_;
+    std::string product_name_;
+    TrayIconRecord record_;
+    forms::Form* window_ = nullptr;
+    forms::MenuItem* menu_ = nullptr;
+    std::function<void(int)> previous_;
+};
+
+// Sweeps the notification area with mouse moves so that icons of processes that
+// ended without removing them disappear at once.
+void tray_refresh(WindowSearch& search);

@@ -1,0 +1,11 @@
+#pragma once
+// Text requests to the site, answered while the window waits.
+#include <optional>
+#include <string>
+
+class Http {
+public:
+    virtual ~Http() = default;
+    // The answer's text (decoded from the ANSI code page), or nothing when the request failed.
+    virtual std::optional<std::string> get(const std::string& url) = 0;
+};

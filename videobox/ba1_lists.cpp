@@ -1,0 +1,71 @@
+// The list pages and the list commands of the task list's menu.
+#include <algorithm>
+
+#include "common/config_file.h"
+#include "common/js_unescape.h"
+#include "common/text_fields.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+#include "videobox/ba1.h"
+#include "videobox/download_cleanup.h"
+#include "videobox/text_helpers.h"
+#include "videobox/texts.h"
+
+namespace videobox {
+namespace {
+
+// The line number a remembered row link names.
+int line_of(const std::string& href) {
+    return config_number(drop_trailing_slash(remove_all(remove_all(href, "open://"), "delk://")));
+}
+
+}  // namespace
+
+void BA1::render_list(ListKind kind) {
+    const std::string page = lists_.render_list(kind);
+    (kind == ListKind::network ? Web3 : Web4).Navigate(page);
+}
+
+void BA1::CCC() {
+    if (menu_href.find("//") != std::string::npos) Web3.Navigate("open://" + std::to_string(line_of(menu_href)));
+}
+
+void BA1::ddd() {
+    if (menu_href.find("//") != std::string::npos) Web3.Navigate("delk://" + std::to_string(line_of(menu_href)));
+}
+
+void BA1::eee() {
+    const int n = line_of(menu_href);
+    const auto fields = lists_.line_fields(ListKind::network, n).value_or(std::vector<std::string>{});
+    const std::string prefix = download_prefix(js_unescape(field(fields, 3)));
+    if (prefix.empty()) {
+        Web3.Navigate("delk://" + std::to_string(n));
+        return;
+    }
+    offer_download_cleanup(prefix);
+    Web3.Navigate("delk://" + std::to_string(n));
+    if (list_mode != 1) Web5.Refresh();
+}
+
+void BA1::offer_download_cleanup(const std::string& prefix) {
+    read_qvod_dir();
+    const auto settings = files::read(qvod_dir + "QvodPlayer.xml");
+    if (!settings) return;
+    const std::string folder = qvod_save_folder(codepage::from_ansi(*settings));
+    const std::vector<std::string> names = matching_files(files::file_names(folder), prefix);
+    if (names.empty()) return;
+    const Answer answer = platform_.dialogs.message_box(cleanup_question(folder, names), Buttons::yes_no, Icon::none,
+                                                        std::string(texts::message_title));
+    if (answer != Answer::yes) {
+        if (files::folder_exists(folder)) platform_.shell.explore(folder);
+        return;
+    }
+    std::vector<std::string> paths;
+    for (const std::string& name : names) paths.push_back(files::join(folder, name));
+    for (const std::string& path : paths)
+        if (files::exists(path)) files::remove(path);
+    if (std::any_of(paths.begin(), paths.end(), [](const std::string& path) { return files::exists(path); }))
+        tray_.balloon(std::string(texts::files_in_use_balloon));
+}
+
+}  // namespace videobox

@@ -1,0 +1,61 @@
+#include "videobox/list_lines.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/codepage.h"
+
+namespace videobox::list_lines {
+
+std::vector<std::string> split(std::string_view bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.emplace_back(bytes.substr(start));
+            break;
+        }
+        lines.emplace_back(bytes.substr(start, end - start));
+        start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return lines;
+}
+
+std::vector<std::string_view> fields(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); i += codepage::char_length(line, i)) {
+        if (line[i] != '|') continue;
+        out.push_back(line.substr(start, i - start));
+        start = i + 1;
+    }
+    out.push_back(line.substr(start));
+    return out;
+}
+
+std::string_view field(const std::vector<std::string_view>& fields, std::size_t i) {
+    return i < fields.size() ? fields[i] : std::string_view();
+}
+
+bool number_equals(std::string_view field, long long id) {
+    const std::size_t first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) return false;
+    field = field.substr(first, field.find_last_not_of(' ') + 1 - first);
+    if (field.front() == '+' && field.size() > 1 && field[1] != '-') field.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) return false;
+    return value == static_cast<double>(id);
+}
+
+std::string join(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += line_break;
+        out += lines[i];
+    }
+    return out;
+}
+
+}  // namespace videobox::list_lines
