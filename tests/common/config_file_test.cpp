@@ -5,23 +5,16 @@
 #include <filesystem>
 
 #include "platform/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class ConfigFileTest : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("config_file_test_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string path(const char* name) const { return (folder_ / name).string(); }
-    std::string contents(const char* name) const { return files::read(path(name)).value_or("<none>"); }
+    std::string path(const char* name) const { return folder_.file(name); }
+    std::string contents(const char* name) const { return folder_.get(name); }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 TEST_F(ConfigFileTest, ReadIniGivesTheDefaultForMissingKeysAndEmptyForEmptyValues) {
@@ -87,9 +80,9 @@ TEST_F(ConfigFileTest, RepairsEachKindOfKeyAsItsRuleSays) {
 }
 
 TEST_F(ConfigFileTest, AFileThatCannotBeWrittenIsLeftAsItWas) {
-    const std::string inside_missing_folder = (folder_ / "gone" / "config.dll").string();
+    const std::string inside_missing_folder = folder_.file("gone/config.dll");
     prepare_config(inside_missing_folder, videobox_config, [] { return std::string("id"); });
-    EXPECT_FALSE(fs::exists(inside_missing_folder));
+    EXPECT_FALSE(std::filesystem::exists(inside_missing_folder));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/files.h"
 #include "platform/utf8.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -24,27 +25,6 @@ const std::string kGbZi = "\xD7\xD6";                // 字
 const std::string kGbGrin = "\x94\x39\xFC\x36";      // 😀, a four-byte character
 const std::string kGbTrailBracket = "\x81]";         // 乚, trail byte 0x5D
 const std::string kGbTrailLowerA = "\x81" "a";       // 乤, trail byte 0x61
-
-// A fresh folder per test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = testing::TempDir() + "profile_test.XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 class ProfileFile {
 protected:

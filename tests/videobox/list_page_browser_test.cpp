@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "videobox/play_lists.h"
 
 namespace {

@@ -8,46 +8,32 @@ using videobox::html_escape_name;
 using videobox::list_page_text;
 using videobox::ListRow;
 
+// The page around its rows, exactly as every list page has it.
+const std::string page_head = R"html(<html><head><title></title><style type="text/css">*{margin:0;padding:0;border:0px;}body{overflow:auto;backgrond:#ffffff;}a:link,a:visited,a:active,a:hover{color:#020202;text-decoration:none;display:block}td{padding:3px 2px 3px 2px;font-size:12px; border-bottom:1PX solid #CCC;}td img{width:11px;height:11px;}</style></head><body oncontextmenu="return false" ondragstart="return false"><table id="v1" width="100%" cellpadding="0" cellspacing="0" border="0">)html";
+const std::string page_tail = R"html(</table><div style="dispaly:none" id="vd"></div>)html"
+        "\r\n"
+        R"html(<script type="text/javascript">)html"
+        "\r\n"
+        R"html(var obj=document.getElementById("v1");)html"
+        "\r\n"
+        R"html(var ob1=document.getElementById("vd");)html"
+        "\r\n"
+        R"html(for(var i=0;i<obj.rows.length;i++){)html"
+        "\r\n"
+        R"html(obj.rows[i].onmouseover=function(){ob1.style.background=this.style.backgroundColor;this.style.background="#D6EEAF";this.cells[1].style.display = 'block';this.cells[2].style.display = 'none';})html"
+        "\r\n"
+        R"html(obj.rows[i].onmouseout=function(){this.style.background=ob1.style.background;this.cells[1].style.display = 'none';this.cells[2].style.display = 'block';})html"
+        "\r\n"
+        R"html(if(obj.rows[i].rowIndex%2==1){obj.rows[i].style.backgroundColor="#eeeeee";}else{obj.rows[i].style.backgroundColor="#ffffff";}})html"
+        "\r\n"
+        R"html(</script></body></html>)html"
+        "\r\n"
+        "\r\n";
+
 TEST(ListPage, IsTheExactPageForAFewRowsAndForNone) {
     const std::vector<ListRow> rows{{1, "abc"}, {3, "中文名字"}};
-    EXPECT_EQ(list_page_text(rows), std::string(R"html(<html><head><title></title><style type="text/css">*{margin:0;padding:0;border:0px;}body{overflow:auto;backgrond:#ffffff;}a:link,a:visited,a:active,a:hover{color:#020202;text-decoration:none;display:block}td{padding:3px 2px 3px 2px;font-size:12px; border-bottom:1PX solid #CCC;}td img{width:11px;height:11px;}</style></head><body oncontextmenu="return false" ondragstart="return false"><table id="v1" width="100%" cellpadding="0" cellspacing="0" border="0"><tr><td align=left width=96%><a title=abc href=open://1>·abc</a></td><td width=3% style='display:none'><a href=delk://1><img src="i.gif" alt="删除"></a></td><td>&nbsp;</td></tr><tr><td align=left width=96%><a title=中文名字 href=open://3>·中文名字</a></td><td width=3% style='display:none'><a href=delk://3><img src="i.gif" alt="删除"></a></td><td>&nbsp;</td></tr></table><div style="dispaly:none" id="vd"></div>)html"
-        "\r\n"
-        R"html(<script type="text/javascript">)html"
-        "\r\n"
-        R"html(var obj=document.getElementById("v1");)html"
-        "\r\n"
-        R"html(var ob1=document.getElementById("vd");)html"
-        "\r\n"
-        R"html(for(var i=0;i<obj.rows.length;i++){)html"
-        "\r\n"
-        R"html(obj.rows[i].onmouseover=function(){ob1.style.background=this.style.backgroundColor;this.style.background="#D6EEAF";this.cells[1].style.display = 'block';this.cells[2].style.display = 'none';})html"
-        "\r\n"
-        R"html(obj.rows[i].onmouseout=function(){this.style.background=ob1.style.background;this.cells[1].style.display = 'none';this.cells[2].style.display = 'block';})html"
-        "\r\n"
-        R"html(if(obj.rows[i].rowIndex%2==1){obj.rows[i].style.backgroundColor="#eeeeee";}else{obj.rows[i].style.backgroundColor="#ffffff";}})html"
-        "\r\n"
-        R"html(</script></body></html>)html"
-        "\r\n"
-        "\r\n"));
-    EXPECT_EQ(list_page_text({}), std::string(R"html(<html><head><title></title><style type="text/css">*{margin:0;padding:0;border:0px;}body{overflow:auto;backgrond:#ffffff;}a:link,a:visited,a:active,a:hover{color:#020202;text-decoration:none;display:block}td{padding:3px 2px 3px 2px;font-size:12px; border-bottom:1PX solid #CCC;}td img{width:11px;height:11px;}</style></head><body oncontextmenu="return false" ondragstart="return false"><table id="v1" width="100%" cellpadding="0" cellspacing="0" border="0"><tr><td colspan=2 align=center>暂无记录</td></tr></table><div style="dispaly:none" id="vd"></div>)html"
-        "\r\n"
-        R"html(<script type="text/javascript">)html"
-        "\r\n"
-        R"html(var obj=document.getElementById("v1");)html"
-        "\r\n"
-        R"html(var ob1=document.getElementById("vd");)html"
-        "\r\n"
-        R"html(for(var i=0;i<obj.rows.length;i++){)html"
-        "\r\n"
-        R"html(obj.rows[i].onmouseover=function(){ob1.style.background=this.style.backgroundColor;this.style.background="#D6EEAF";this.cells[1].style.display = 'block';this.cells[2].style.display = 'none';})html"
-        "\r\n"
-        R"html(obj.rows[i].onmouseout=function(){this.style.background=ob1.style.background;this.cells[1].style.display = 'none';this.cells[2].style.display = 'block';})html"
-        "\r\n"
-        R"html(if(obj.rows[i].rowIndex%2==1){obj.rows[i].style.backgroundColor="#eeeeee";}else{obj.rows[i].style.backgroundColor="#ffffff";}})html"
-        "\r\n"
-        R"html(</script></body></html>)html"
-        "\r\n"
-        "\r\n"));
+    EXPECT_EQ(list_page_text(rows), page_head + R"html(<tr><td align=left width=96%><a title=abc href=open://1>·abc</a></td><td width=3% style='display:none'><a href=delk://1><img src="i.gif" alt="删除"></a></td><td>&nbsp;</td></tr><tr><td align=left width=96%><a title=中文名字 href=open://3>·中文名字</a></td><td width=3% style='display:none'><a href=delk://3><img src="i.gif" alt="删除"></a></td><td>&nbsp;</td></tr>)html" + page_tail);
+    EXPECT_EQ(list_page_text({}), page_head + R"html(<tr><td colspan=2 align=center>暂无记录</td></tr>)html" + page_tail);
 }
 
 // What follows "title=" in the only row, up to the delete cell: "F href=open://N>·S".

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/utf8.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
