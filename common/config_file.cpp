@@ -1,9 +1,9 @@
 #include "common/config_file.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
 
+#include "common/number_text.h"
 #include "platform/files.h"
 #include "platform/profile.h"
 
@@ -47,10 +47,10 @@ bool needs_repair(const RepairRule& rule, const std::string& stored) {
         case RepairKind::identity: return stored == "0" || stored.empty();
         case RepairKind::version: return stored != rule.value;
         case RepairKind::ts: {
-            const int n = config_number(stored);
+            const int n = text_to_int(stored);
             return n != 1 && n != 2;
         }
-        case RepairKind::if_zero: return config_number(stored) == 0;
+        case RepairKind::if_zero: return text_to_int(stored) == 0;
     }
     return false;
 }
@@ -69,19 +69,11 @@ std::string read_ini(const std::string& path, std::string_view section, std::str
     return nul == std::string::npos ? value : value.substr(0, nul);
 }
 
-int config_number(std::string_view text) {
-    int value = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
-    const auto [end, ec] = std::from_chars(first, last, value);
-    return ec == std::errc() && end == last ? value : 0;
-}
-
 void prepare_config(const std::string& path, const ConfigTable& table, const std::function<std::string()>& identity) {
     if (!files::exists(path)) {
+        const std::string id = identity();
         for (const auto& entry : table.first_run)
-            profile::write_string(entry.section, entry.key, entry.identity ? identity() : std::string(entry.value), path);
+            profile::write_string(entry.section, entry.key, entry.identity ? id : std::string(entry.value), path);
     }
     std::vector<std::string> stored;
     for (const auto& rule : table.repairs) stored.push_back(read_ini(path, rule.section, rule.key, "0"));

@@ -11,9 +11,6 @@
 std::string read_ini(const std::string& path, std::string_view section, std::string_view key,
                      std::string_view default_value);
 
-// A stored number: decimal text of a 32-bit integer; any other text counts as 0.
-int config_number(std::string_view text);
-
 // One key written when the file is created.
 struct FirstRunValue {
     std::string_view section;
@@ -47,6 +44,6 @@ extern const ConfigTable videobox_config;
 extern const ConfigTable gamebox_config;
 
 // Writes the first-run values when the file at path is missing, then repairs it.
-// identity is asked only when an identity has to be written. Failed writes are
+// identity is asked when the file is created and when the stored one is repaired. Failed writes are
 // not reported: the program runs on with what the reads return.
 void prepare_config(const std::string& path, const ConfigTable& table, const std::function<std::string()>& identity);

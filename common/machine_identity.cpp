@@ -16,9 +16,10 @@ std::string mac_identity(Adapters& adapters) {
 }
 
 std::string fallback_identity(const Clock& clock, Random& random) {
+    const std::string random_part = random_number_text(random);
     const LocalTime t = clock.now();
     return std::to_string(t.year) + std::to_string(t.month) + std::to_string(t.day) + std::to_string(t.hour) +
-           std::to_string(t.minute) + std::to_string(t.second) + random_number_text(random);
+           std::to_string(t.minute) + std::to_string(t.second) + random_part;
 }
 
 std::string machine_identity(Adapters& adapters, const Clock& clock, Random& random) {

@@ -28,6 +28,13 @@ std::optional<std::string> read(const std::string& path) {
 }
 
 bool write_atomic(const std::string& path, std::string_view bytes) {
+    // A file that may not be written is not replaced either; a replaced one keeps its mode.
+    mode_t mode = 0644;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (::access(path.c_str(), W_OK) != 0) return false;
+        mode = st.st_mode & 07777;
+    }
     std::string temp = path + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
@@ -37,7 +44,7 @@ bool write_atomic(const std::string& path, std::string_view bytes) {
         if (n <= 0) ok = false;
         else done += static_cast<std::size_t>(n);
     }
-    ok = ::fchmod(fd, 0644) == 0 && ok;
+    ok = ::fchmod(fd, mode) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
     ::unlink(temp.c_str());

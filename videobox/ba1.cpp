@@ -1,6 +1,7 @@
 #include "videobox/ba1.h"
 
 #include "common/config_file.h"
+#include "common/number_text.h"
 #include "common/window_helpers.h"
 #include "platform/files.h"
 #include "platform/forms/units.h"
@@ -128,12 +129,12 @@ void BA1::Form_Load() {
     config_path = files::join(platform_.program_dir, "config.dll");
     chrome_painted = false;
 
-    const int scheme = config_number(read_ini(config_path, "Skin", "Num", "0"));
+    const int scheme = text_to_int(read_ini(config_path, "Skin", "Num", "0"));
     identity = read_ini(config_path, "User", "Name", "0");
     version = read_ini(config_path, "Ver", "Name", "0");
-    saved_width = config_number(read_setting("h_w"));
-    saved_height = config_number(read_setting("h_h"));
-    s_size = config_number(read_setting("s_size"));
+    saved_width = text_to_int(read_setting("h_w"));
+    saved_height = text_to_int(read_setting("h_h"));
+    s_size = text_to_int(read_setting("s_size"));
     if (s_size == 2) {
         Width = saved_width;
         Height = saved_height;

@@ -1,6 +1,7 @@
 // Private links of the pages: each pane cancels the navigations it recognises and
 // carries them out; everything else navigates normally.
 #include "common/config_file.h"
+#include "common/number_text.h"
 #include "common/js_unescape.h"
 #include "common/text_fields.h"
 #include "platform/files.h"
@@ -63,7 +64,7 @@ void BA1::web1_navigate(const std::string& url, bool& cancel) {
 
 void BA1::look_up_film(const std::string& url) {
     const auto fields = split_fields(drop_trailing_slash(remove_all(url, "eebovod://")), "-");
-    const std::string id = std::to_string(config_number(field(fields, 0)));
+    const std::string id = std::to_string(text_to_int(field(fields, 0)));
     const std::string source_no = field(fields, 1), episode_no = field(fields, 2), name = field(fields, 3);
     zhun.Caption = texts::searching;
     npc_Click(9);
@@ -91,7 +92,7 @@ void BA1::play_link(const std::string& url) {
     const auto fields = split_fields(drop_trailing_slash(remove_all(url, "eeqvod://")), "&&&");
     const std::string kind = field(fields, 0), link = field(fields, 1), name = field(fields, 2),
                       episode = field(fields, 3);
-    const int id = config_number(field(fields, 4));
+    const int id = text_to_int(field(fields, 4));
     const std::string source_no = field(fields, 5), episode_no = field(fields, 6);
     const std::string key = item_key_of(std::to_string(id), source_no, episode_no, name);
     if (kind == "qvod") {
@@ -115,7 +116,7 @@ void BA1::play_link(const std::string& url) {
     bo_name.Caption = remove_all(remove_all(trim_blanks(utf8::right(title, 30)), "\r"), "\n");
     if (!name.empty() && !link.empty()) {
         Web5.Navigate(site("pp.htm?") + key + "-0");
-        lists_.add_network_task(id, name, episode, link, config_number(source_no), config_number(episode_no), 0);
+        lists_.add_network_task(id, name, episode, link, text_to_int(source_no), text_to_int(episode_no), 0);
         render_list(ListKind::network);
     }
     list_mode = 1;
@@ -136,7 +137,7 @@ void BA1::web2_navigate(const std::string& url, bool& cancel) {
         return;
     }
     const auto key = split_fields(item_key, "-");
-    Web5.Navigate(site("pp.htm?") + item_key + "-" + field(key, 1) + std::to_string(config_number(field(key, 2)) + 1));
+    Web5.Navigate(site("pp.htm?") + item_key + "-" + field(key, 1) + std::to_string(text_to_int(field(key, 2)) + 1));
 }
 
 ListKind BA1::shown_list() const {
@@ -155,7 +156,7 @@ void BA1::web3_navigate(const std::string& url, bool& cancel) {
 }
 
 void BA1::delete_list_line_link(const std::string& url) {
-    const int n = config_number(remove_all(remove_all(url, "delk://"), "/"));
+    const int n = text_to_int(remove_all(remove_all(url, "delk://"), "/"));
     const ListKind kind = shown_list();
     lists_.delete_list_line(kind, n);
     render_list(kind);
@@ -164,7 +165,7 @@ void BA1::delete_list_line_link(const std::string& url) {
 
 void BA1::open_list_line(const std::string& url) {
     bo_but_Click(1);
-    const int n = config_number(drop_trailing_slash(remove_all(url, "open://")));
+    const int n = text_to_int(drop_trailing_slash(remove_all(url, "open://")));
     const ListKind kind = shown_list();
     const std::vector<std::string> fields = lists_.line_fields(kind, n).value_or(std::vector<std::string>{});
     Player& player = QvodC.player();
@@ -182,7 +183,7 @@ void BA1::open_list_line(const std::string& url) {
         Timer1.set_enabled(true);
         bo_name.Caption = fit_width(js_unescape(name), 30);
         resume_done = 0;
-        resume_pos = config_number(field(fields, 2));
+        resume_pos = text_to_int(field(fields, 2));
         item_key = "0";
         next_state = "0";
         next_link = "0";
@@ -208,7 +209,7 @@ void BA1::open_list_line(const std::string& url) {
         Timer1.set_enabled(true);
         bo_name.Caption = fit_width(js_unescape(name), 30) + "-" + js_unescape(episode);
         resume_done = 0;
-        resume_pos = config_number(field(fields, 6));
+        resume_pos = text_to_int(field(fields, 6));
         Web5.Navigate(site("pp.htm?") + key + "-0");
         item_key = key;
         next_state = "0";

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/config_file.h"
+#include "common/number_text.h"
 #include "common/js_unescape.h"
 #include "common/text_fields.h"
 #include "platform/codepage.h"
@@ -16,7 +17,7 @@ namespace {
 
 // The line number a remembered row link names.
 int line_of(const std::string& href) {
-    return config_number(drop_trailing_slash(remove_all(remove_all(href, "open://"), "delk://")));
+    return text_to_int(drop_trailing_slash(remove_all(remove_all(href, "open://"), "delk://")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/config_file.h"
+#include "common/number_text.h"
 #include "common/js_unescape.h"
 #include "common/text_fields.h"
 #include "videobox/ba1.h"
@@ -156,7 +157,7 @@ void BA1::fetch_next_episode() {
     if (item_key == "0" || item_key.find('-') == std::string::npos) return;
     const auto key = split_fields(item_key, "-");
     const std::string id = field(key, 0), source_no = field(key, 1), name = field(key, 3);
-    const int next_episode = config_number(field(key, 2)) + 1;
+    const int next_episode = text_to_int(field(key, 2)) + 1;
     const std::string answer = look_up_episode(id, source_no, next_episode).value_or("");
     if (answer == "1") {
         next_state = "1";
@@ -193,7 +194,7 @@ void BA1::step_episode(int direction) {
     if (item_key == "0" || item_key.find('-') == std::string::npos) return;
     const auto key = split_fields(item_key, "-");
     const std::string id = field(key, 0), source_no = field(key, 1), name = field(key, 3);
-    const int episode_no = config_number(field(key, 2));
+    const int episode_no = text_to_int(field(key, 2));
     if (episode_no == 0 && step == -1) return;
     const std::string answer = look_up_episode(id, source_no, episode_no + step).value_or("");
     if (answer == "1" || answer == "0" || answer.find('$') == std::string::npos) return;
@@ -204,7 +205,7 @@ void BA1::step_episode(int direction) {
 
 void BA1::record_position() {
     if (cur_ref != "0" && cur_pos > 0) {
-        if (list_mode == 1) lists_.save_task_position(config_number(cur_ref), cur_pos);
+        if (list_mode == 1) lists_.save_task_position(text_to_int(cur_ref), cur_pos);
         else if (list_mode == 2) lists_.save_local_position(cur_ref, cur_pos);
     }
     cur_pos = 0;

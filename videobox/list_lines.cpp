@@ -1,8 +1,6 @@
 #include "videobox/list_lines.h"
 
-#include <charconv>
-#include <cmath>
-
+#include "common/number_text.h"
 #include "platform/codepage.h"
 
 namespace videobox::list_lines {
@@ -39,14 +37,8 @@ std::string_view field(const std::vector<std::string_view>& fields, std::size_t 
 }
 
 bool number_equals(std::string_view field, long long id) {
-    const std::size_t first = field.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
-    field = field.substr(first, field.find_last_not_of(' ') + 1 - first);
-    if (field.front() == '+' && field.size() > 1 && field[1] != '-') field.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) return false;
-    return value == static_cast<double>(id);
+    const auto value = parse_number(field);
+    return value && *value == static_cast<double>(id);
 }
 
 std::string join(const std::vector<std::string>& lines) {

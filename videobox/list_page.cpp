@@ -57,6 +57,12 @@ std::string html_escape_name(std::string_view name) {
             case '\'': out += "&#39;"; break;
             case ' ': out += "&#32;"; break;
             case '=': out += "&#61;"; break;
+            // These end an unquoted attribute value too.
+            case '`': out += "&#96;"; break;
+            case '\t': out += "&#9;"; break;
+            case '\n': out += "&#10;"; break;
+            case '\f': out += "&#12;"; break;
+            case '\r': out += "&#13;"; break;
             default: out += c;
         }
     }

@@ -144,7 +144,7 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "traywindow") done = tray_window_command(rest);
     else if (verb == "menu") done = menu_command(rest);
     else if (verb == "put") done = put_file(rest);
-    else if (verb == "readonly") done = make_read_only();
+    else if (verb == "readonly") done = make_read_only(rest);
     else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick") done = pane_command(verb, rest);
     else done = control_command(verb, rest);
     world_.loop.pump();
@@ -283,7 +283,9 @@ bool ScenarioDriver::put_file(const std::string& rest) {
     return files::write_atomic(path, unescape_to_ansi(text));
 }
 
-bool ScenarioDriver::make_read_only() {
+bool ScenarioDriver::make_read_only(const std::string& relative_path) {
+    if (!relative_path.empty())
+        return ::chmod(files::join(world_.platform.program_dir, relative_path).c_str(), 0444) == 0;
     std::error_code ec;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(world_.platform.program_dir, ec))
         ::chmod(entry.path().c_str(), entry.is_directory() ? 0555 : 0444);

@@ -42,7 +42,7 @@ private:
     bool tray_window_command(const std::string& rest);
     bool menu_command(const std::string& item_name);
     bool put_file(const std::string& rest);
-    bool make_read_only();
+    bool make_read_only(const std::string& relative_path);
     void show_control(const std::string& target);
     bool show_pixel(const std::string& rest);
     void show_form(const std::string& name);

@@ -2,7 +2,26 @@
 
 #include <utility>
 
+#include "platform/files.h"
+
 namespace headless {
+namespace {
+
+// Saved as every file of the headless world is, which reports only that it failed.
+class ScriptedBytes : public ReceivedBytes {
+public:
+    explicit ScriptedBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::int32_t size() const override { return static_cast<std::int32_t>(bytes_.size()); }
+    std::optional<std::string> save(const std::string& path) override {
+        if (files::write_atomic(path, bytes_)) return std::nullopt;
+        return "The file could not be written";
+    }
+
+private:
+    std::string bytes_;
+};
+
+}  // namespace
 
 ReadStep notify(int status, std::string text, std::int32_t bytes_read, std::int32_t total, std::string value,
                 int after_ms) {
@@ -41,8 +60,9 @@ struct ScriptedUrlReader::State : std::enable_shared_from_this<State> {
         ReadEvents& events = *read.events;
         if (auto* completion = std::get_if<ReadCompletion>(&step.what)) {
             reads.erase(it);
-            const auto size = static_cast<std::int32_t>(completion->bytes.size());
-            events.read_complete(size, std::move(completion->bytes));
+            auto bytes = std::make_unique<ScriptedBytes>(std::move(completion->bytes));
+            const std::int32_t size = bytes->size();
+            events.read_complete(size, std::move(bytes));
             return;
         }
         const auto& progress = std::get<ReadProgress>(step.what);

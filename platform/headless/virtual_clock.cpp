@@ -26,7 +26,11 @@ LocalTime VirtualClock::now() const {
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
-void VirtualRandom::randomize() { state_ = static_cast<std::uint32_t>(clock_.seconds_today() * 1000003u) & 0xFFFFFFu; }
+void VirtualRandom::randomize() {
+    // Seeded from the milliseconds of the day, as a timer would, so that two seeds in one second differ.
+    const auto ms = clock_.seconds_today() * 1000 + clock_.milliseconds();
+    state_ = static_cast<std::uint32_t>(ms * 1000003) & 0xFFFFFFu;
+}
 
 double VirtualRandom::next() {
     // A 24-bit linear congruential generator: plenty for identities and never the same twice in a row.

@@ -15,6 +15,8 @@ public:
     LocalTime now() const override;
     // Whole seconds since the start of the virtual day.
     std::int64_t seconds_today() const;
+    // Milliseconds past the current second.
+    std::int64_t milliseconds() const { return loop_.now_ms() % 1000; }
 
 private:
     const EventLoop& loop_;

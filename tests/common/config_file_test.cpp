@@ -1,5 +1,7 @@
 #include "common/config_file.h"
 
+#include "common/number_text.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,12 +33,14 @@ TEST_F(ConfigFileTest, ReadIniCutsLongValuesAt254Characters) {
     EXPECT_EQ(read_ini(path("c.ini"), "a", "k", "0"), value.substr(0, 254));
 }
 
-TEST(ConfigNumber, ReadsDecimalIntegersAndCountsAnythingElseAsZero) {
+TEST(TextToInt, RoundsNumbersToTheEvenNeighbourAndCountsAnythingElseAsZero) {
     const std::pair<const char*, int> cases[] = {
-        {"2", 2},   {"13260", 13260}, {"-5", -5}, {"+7", 7},           {"", 0},   {"abc", 0},
-        {"12a", 0}, {"2.5", 0},       {"0", 0},   {"99999999999", 0}, {"- 1", 0}, {"2147483647", 2147483647},
+        {"2", 2},     {"13260", 13260}, {"-5", -5},  {"+7", 7},          {"", 0},     {"abc", 0},
+        {"12a", 0},   {"2.5", 2},       {"3.5", 4},  {"-2.5", -2},       {"0", 0},    {"99999999999", 0},
+        {"- 1", 0},   {" 12 ", 12},     {"1.2e1", 12}, {"2147483647", 2147483647}, {"inf", 0}, {"0x10", 0},
+        {"++1", 0},   {"+-1", 0},
     };
-    for (const auto& [text, expected] : cases) EXPECT_EQ(config_number(text), expected) << text;
+    for (const auto& [text, expected] : cases) EXPECT_EQ(text_to_int(text), expected) << text;
 }
 
 TEST_F(ConfigFileTest, GameBoxFirstRunWritesItsTableInOrder) {

@@ -48,12 +48,14 @@ TEST_F(FallbackIdentityTest, RunsDateAndTimeTogetherWithoutLeadingZerosThenThree
     EXPECT_LE(random_part, 999);
 }
 
-TEST_F(FallbackIdentityTest, IdentitiesOfDifferentSecondsDiffer) {
+TEST_F(FallbackIdentityTest, IdentitiesOfOneSecondDifferInTheRandomPartOnly) {
     const std::string first = fallback_identity(clock, random);
-    loop.advance(1000);
+    loop.advance(500);
     const std::string second = fallback_identity(clock, random);
-    EXPECT_EQ(second.substr(0, 11), "20261268510");
-    EXPECT_NE(first, second);
+    EXPECT_EQ(second.substr(0, 10), first.substr(0, 10));
+    EXPECT_NE(second.substr(10), first.substr(10));
+    loop.advance(500);
+    EXPECT_EQ(fallback_identity(clock, random).substr(0, 11), "20261268510");
 }
 
 TEST_F(FallbackIdentityTest, MachineIdentityFallsBackOnlyWithoutAUsableAddress) {

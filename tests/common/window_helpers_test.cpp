@@ -58,12 +58,17 @@ TEST_F(EdgeResizeTest, APressInACornerStartsADiagonalResizeAndTheReleaseEndsIt) 
 }
 
 TEST_F(EdgeResizeTest, APressInsideStartsNothingAndMovesOnlySetThePointer) {
+    windows.resize_hit_test = -1;
+    windows.capture = "BA1";
+    resize.mouse(EdgeMouse::release, 400, 300, false);
+    EXPECT_EQ(windows.capture, "BA1") << "a release without a press captures nothing";
     resize.mouse(EdgeMouse::press, 400, 300, false);
-    EXPECT_EQ(windows.resize_hit_test, 0);
+    EXPECT_EQ(windows.capture, "BA1");
+    EXPECT_EQ(windows.resize_hit_test, -1);
     EXPECT_FALSE(resize.resizing());
     resize.mouse(EdgeMouse::move, 0, 300, false);
     EXPECT_EQ(form.MousePointer, forms::Pointer::size_we);
-    EXPECT_EQ(windows.resize_hit_test, 0);
+    EXPECT_EQ(windows.resize_hit_test, -1) << "no resize was started";
 }
 
 TEST_F(EdgeResizeTest, AReleaseWhileDraggingByTheCaptionKeepsTheResizeOpen) {

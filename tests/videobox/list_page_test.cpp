@@ -51,6 +51,7 @@ TEST(ListPage, EscapesMarkupAndAttributeBreakersInNames) {
         {"a\"b'c", "a&quot;b&#39;c href=open://7>·a&quot;b&#39;c"},
         {"x onclick=go()", "x&#32;onclick&#61;go() href=open://7>·x&#32;onclick&#61;go()"},
         {"Tom & Jerry", "Tom&#32;&amp;&#32;Jerry href=open://7>·Tom&#32;&amp;&#32;Jerry"},
+        {"a\tb\nc\rd\fe`f", "a&#9;b&#10;c&#13;d&#12;e&#96;f href=open://7>·a&#9;b&#10;c&#13;d&#12;e&#96;f"},
         // the short name is cut before escaping, so no reference is cut in half
         {std::string(20, '<'), [] {
              std::string f, s;
