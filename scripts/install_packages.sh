@@ -6,9 +6,10 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-wqy-microhei fontconfig
+  libcurl4-openssl-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(util-linux nodejs chromium)
+  packages+=(util-linux nodejs chromium nginx curl)
 fi
 
 missing=()

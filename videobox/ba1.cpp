@@ -84,6 +84,8 @@ void BA1::create_controls() {
 
     ni_name.Caption = std::string(product_name) + " 6.0";
     jbi.Caption = "x";
+    jbi.ForeColor = jbi_color;
+    qk.ForeColor = qk_color;
     ni_bo1.Visible = jbi.Visible = false;
     next_s.Caption = texts::next_coming;
     next_s.Visible = false;

@@ -2,6 +2,7 @@
 // The main window of the video box: the player control and the browser panes
 // around it, its timers and the playback state.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ namespace videobox {
 
 class BA1 : public forms::Form {
 public:
+    // Normal fore colours of the labels that light up under the mouse (blue-green-red).
+    static constexpr std::uint32_t jbi_color = 192;
+    static constexpr std::uint32_t qk_color = 5921370;
+
     BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player);
 
     // The colour scheme n: 0 green, 1 blue, 2 black.

@@ -50,6 +50,7 @@ void BA1::eee() {
 
 void BA1::offer_download_cleanup(const std::string& prefix) {
     read_qvod_dir();
+    if (qvod_dir.empty()) return;
     const auto settings = files::read(qvod_dir + "QvodPlayer.xml");
     if (!settings) return;
     const std::string folder = qvod_save_folder(codepage::from_ansi(*settings));

@@ -7,12 +7,35 @@ namespace videobox {
 void BA1::connect_panes() {
     for (forms::WebPane* pane : {&Web1, &Web2, &Web3, &Web4, &Web5, &Web7, &Web9, &Web11, &adweb})
         pane->DownloadBegin = [pane] { pane->set_silent(true); };
-    Web1.DownloadComplete = [this] {
+    // Each loaded document gets the window's own context-menu handler; before the
+    // first one has loaded, the browser's own menu shows.
+    auto popup_at_mouse = [this](forms::MenuItem& menu) {
+        const auto [x, y] = platform_.windows.cursor(*this);
+        platform_.windows.popup(*this, menu, x, y);
+    };
+    Web1.DownloadComplete = [this, popup_at_mouse] {
+        Web1.ContextMenu = [this, popup_at_mouse] {
+            popup_at_mouse(tip_.myMenu);
+            return false;
+        };
         if (nav_error != 1) {
             Pic1.Visible = true;
             wait.Visible = false;
         }
     };
+    for (forms::WebPane* pane : {&Web2, &Web4, &Web9})
+        pane->DownloadComplete = [pane] { pane->ContextMenu = [] { return false; }; };
+    for (forms::WebPane* pane : {&Web3, &Web5})
+        pane->DownloadComplete = [this, pane, popup_at_mouse] {
+            pane->ContextMenu = [this, pane, popup_at_mouse] {
+                const std::string href = pane->active_href();
+                if (href.find("open://") != std::string::npos) {
+                    menu_href = href;
+                    popup_at_mouse(tip_.webc);
+                }
+                return false;
+            };
+        };
     adweb.DownloadComplete = [this] {
         if (adweb_error != 1) ad_pic.Visible = true;
     };
@@ -39,24 +62,6 @@ void BA1::connect_panes() {
     };
     Web2.NewWindow2 = [](bool& cancel) { cancel = true; };
 
-    auto popup_at_mouse = [this](forms::MenuItem& menu) {
-        const auto [x, y] = platform_.windows.cursor(*this);
-        platform_.windows.popup(*this, menu, x, y);
-    };
-    Web1.ContextMenu = [popup_at_mouse, this] {
-        popup_at_mouse(tip_.myMenu);
-        return false;
-    };
-    for (forms::WebPane* pane : {&Web2, &Web4, &Web9}) pane->ContextMenu = [] { return false; };
-    for (forms::WebPane* pane : {&Web3, &Web5})
-        pane->ContextMenu = [popup_at_mouse, pane, this] {
-            const std::string href = pane->active_href();
-            if (href.find("open://") != std::string::npos) {
-                menu_href = href;
-                popup_at_mouse(tip_.webc);
-            }
-            return false;
-        };
 
     Web1.BeforeNavigate2 = [this](const std::string& url, bool& cancel) { web1_navigate(url, cancel); };
     Web2.BeforeNavigate2 = [this](const std::string& url, bool& cancel) { web2_navigate(url, cancel); };

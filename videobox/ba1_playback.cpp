@@ -121,7 +121,7 @@ void BA1::Timer1_Timer() {
     times.Caption = format_clock(position) + " / " + format_clock(duration);
     times.Left = qvod.Width - times.Width - 13;
     const int travel = gunt.Width - gunt1.Width;
-    gunt1.Left = duration != 0 ? static_cast<int>(std::lround(static_cast<double>(position) / duration * travel)) : 0;
+    gunt1.Left = duration != 0 ? static_cast<int>(std::nearbyint(static_cast<double>(position) / duration * travel)) : 0;
     gunt1.ToolTipText = format_clock(position);
     const int progress = player.progress();
     if (progress < 1) {

@@ -86,6 +86,9 @@ void BA1::side_tab(int tab, bool force) {
 }
 
 void BA1::npc_Click(int index) {
+    p1.Visible = false;
+    if (jbi.ForeColor != jbi_color) jbi.ForeColor = jbi_color;
+    if (qk.ForeColor != qk_color) qk.ForeColor = qk_color;
     if (side_tab_of(index)) {
         side_tab(index, false);
         return;

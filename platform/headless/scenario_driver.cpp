@@ -162,6 +162,8 @@ bool ScenarioDriver::control_command(const std::string& verb, const std::string&
     auto& down = control ? control->MouseDown : form->MouseDown;
     auto& move = control ? control->MouseMove : form->MouseMove;
     auto& up = control ? control->MouseUp : form->MouseUp;
+    // A disabled control does not hear the mouse.
+    if (control && !control->Enabled) return true;
     if (verb == "click" || verb == "dblclick") {
         if (auto& handler = verb == "click" ? click : dblclick) handler();
         return true;
