@@ -1,4 +1,5 @@
 // The video box's executable `play`.
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -44,6 +45,10 @@ bool parse(int argc, char** argv, Options& options) {
         else return false;
     }
     if (!options.site_url.empty() && options.site_url.back() != '/') options.site_url += '/';
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(options.program_dir, ec);
+    if (!ec) options.program_dir = absolute.lexically_normal().string();
+    if (options.program_dir.size() > 1 && options.program_dir.back() == '/') options.program_dir.pop_back();
     return true;
 }
 
