@@ -4,6 +4,7 @@
 //
 //   download_bench [--mib N] [--runs N] [--out FOLDER]   (FOLDER: where both write; the temp folder by default)
 //   download_bench --fetch URL PATH      (one fetch by the control; used by the above)
+#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -168,14 +169,21 @@ int main(int argc, char** argv) {
     }
     const std::string served = server.www() + "/big.bin";
     write_served_file(served, size);
+    // On disk before the first fetch, so that writing it out slows neither tool.
+    if (const int fd = ::open(served.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
     std::string out = (out_parent / "download-bench-XXXXXX").string();
     if (::mkdtemp(out.data()) == nullptr) return 1;
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     const std::string url = server.url("/big.bin");
     const std::string control_file = out + "/control.bin", curl_file = out + "/curl.bin";
 
-    std::printf("file %zu bytes (%zu MiB) from nginx on 127.0.0.1 into %s, %d runs each, %ld processors\n", size,
-                size_mib, out_parent.c_str(), runs, ::sysconf(_SC_NPROCESSORS_ONLN));
+    double load[1] = {0};
+    ::getloadavg(load, 1);
+    std::printf("file %zu bytes (%zu MiB) from nginx on 127.0.0.1 into %s, %d runs each, %ld processors, load %.2f\n",
+                size, size_mib, out_parent.c_str(), runs, ::sysconf(_SC_NPROCESSORS_ONLN), load[0]);
     std::printf("%-4s %-8s %8s %9s %10s\n", "run", "tool", "wall s", "MiB/s", "peak MiB");
     double control_total = 0, curl_total = 0, control_peak = 0, curl_peak = 0;
     bool all_ok = true;

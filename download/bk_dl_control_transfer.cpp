@@ -19,7 +19,8 @@ void raise(const Slot& slot, const Args&... args) {
 bool bkDLControl::BeginDownload(bool Wait) {
     if (downloading_) return false;
     if (save_file_path_.empty() || file_url_.empty()) return false;
-    if (auto failure = host_.reader.start(save_file_name_, file_url_, ReadOptions{.force_update = true}, *this)) {
+    const ReadOptions options{.force_update = true, .destination = save_file_name_};
+    if (auto failure = host_.reader.start(save_file_name_, file_url_, options, *this)) {
         start_failed(*failure);
         return false;
     }

@@ -55,6 +55,10 @@ struct ReadStartFailure {
 struct ReadOptions {
     // Fetch from the server even when a cached copy exists.
     bool force_update = false;
+    // The path the bytes will most likely be saved to, when known: a backend may gather
+    // them in its folder as they arrive, so that saving them there costs little. Saving
+    // them under another name or elsewhere still works.
+    std::string destination;
 };
 
 class UrlReader {

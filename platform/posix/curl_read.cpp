@@ -59,7 +59,7 @@ CurlRead::CurlRead(EventLoop& loop, std::string url, ReadOptions options, ReadEv
       events_(events),
       ended_(std::move(ended)),
       multi_(curl_multi_init()),
-      body_(std::make_unique<ReceivedBuffer>()) {}
+      body_(std::make_unique<ReceivedBuffer>(options_.destination)) {}
 
 CurlRead::~CurlRead() {
     stop();
@@ -90,36 +90,42 @@ void CurlRead::stop() {
 }
 
 void CurlRead::run() {
+    // Delivering the end of a read waits for this thread, so the file of bytes that
+    // were not received whole is gone before anyone hears that the read ended.
+    if (!transfer()) body_.reset();
+}
+
+bool CurlRead::transfer() {
     std::string url = url_;
     for (int redirects = 0;; ++redirects) {
         Response response;
         switch (fetch(url, response)) {
             case Outcome::stopped:
-                return;
+                return false;
             case Outcome::failed:
                 post_end([failure = response.failure](ReadEvents& events) {
                     events.read_progress(ReadProgress{read_status::error, {}, 0, 0, failure});
                 });
-                return;
+                return false;
             case Outcome::redirect:
                 if (redirects == max_redirects) {
                     post_end([](ReadEvents& events) {
                         events.read_progress(
                             ReadProgress{read_status::error, {}, 0, 0, curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS)});
                     });
-                    return;
+                    return false;
                 }
                 post_progress(ReadProgress{read_status::redirecting, response.redirect_to, 0, 0, {}}, true);
-                if (!wait_for_follow()) return;
+                if (!wait_for_follow()) return false;
                 url = response.redirect_to;
                 break;
             case Outcome::data: {
                 const std::int32_t received = received_, total = total_;
                 post_progress(ReadProgress{read_status::data_ended, {}, received, total, {}});
-                // Handed over, not copied: the file may be as large as memory allows once.
-                auto body = std::make_shared<std::unique_ptr<ReceivedBytes>>(std::move(body_));
-                post_end([body, received](ReadEvents& events) { events.read_complete(received, std::move(*body)); });
-                return;
+                // Handed over, not copied, by the user-interface thread once this one has
+                // ended: the file may be as large as memory allows once.
+                post_end([this, received](ReadEvents& events) { events.read_complete(received, std::move(body_)); });
+                return true;
             }
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
 // One read of the libcurl URL reader: the request for an address and each redirect
-// it follows, on a thread of its own. The received bytes gather in one buffer that
-// is handed over whole at completion. Notifications are posted to the
-// user-interface loop; there, a read that was stopped delivers nothing more.
+// it follows, on a thread of its own. The received bytes gather in one buffer, beside
+// their destination when the read was told it, that is handed over whole at
+// completion and let go, with any file it made, when the read ends otherwise.
+// Notifications are posted to the user-interface loop; there, a read that was
+// stopped delivers nothing more.
 #include <curl/curl.h>
 
 #include <atomic>
@@ -42,6 +44,9 @@ private:
     enum class Outcome { data, redirect, failed, stopped };
 
     void run();
+    // Fetches the address and the redirects it leads to; true when the bytes are to be
+    // handed over.
+    bool transfer();
     Outcome fetch(const std::string& url, Response& response);
     bool wait_for_follow();
     bool await_transfer(CURL* easy, CURLcode& result);
@@ -70,13 +75,15 @@ private:
     std::condition_variable gate_;
     bool follow_ = false;
 
-    // Transfer thread only, until handed over at completion.
-    std::unique_ptr<ReceivedBuffer> body_;
+    // Transfer thread only.
     Response* response_ = nullptr;
     std::atomic<std::int32_t> received_{0};
     std::atomic<std::int32_t> total_{0};
     std::atomic<bool> data_note_pending_{false};
     std::chrono::steady_clock::time_point next_data_note_;
+    // The transfer thread's while it runs, then the user-interface thread's, which hands
+    // the bytes over at completion or lets them go.
+    std::unique_ptr<ReceivedBuffer> body_;
 };
 
 }  // namespace posix

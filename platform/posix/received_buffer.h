@@ -1,9 +1,11 @@
 #pragma once
-// Received bytes in memory mapped for them alone. The mapping grows in place, so
-// the bytes are never held twice; saving gives it back piece by piece as the file
-// takes the bytes, so the file's pages take the place of the buffer's rather than
-// adding to them.
+// Received bytes, held once. Told where they will probably be saved, the buffer
+// writes them as they arrive into a hidden file in that folder: the system puts them
+// on disk while more arrive, and saving is a rename. Where no file can be made there,
+// or the file takes no more (a full disk), the bytes are held in memory mapped for
+// them alone and written out when saved, so that saving fails as it would have.
 #include <cstddef>
+#include <string>
 
 #include "platform/url_reader.h"
 
@@ -11,7 +13,12 @@ namespace posix {
 
 class ReceivedBuffer : public ReceivedBytes {
 public:
+    // Holds the bytes in memory.
     ReceivedBuffer() = default;
+    // Gathers the bytes in the folder of destination, in a file made when the first
+    // room is taken; in memory when destination is empty.
+    explicit ReceivedBuffer(std::string destination);
+    // Removes the hidden file of bytes that were not saved.
     ~ReceivedBuffer() override;
     ReceivedBuffer(const ReceivedBuffer&) = delete;
     ReceivedBuffer& operator=(const ReceivedBuffer&) = delete;
@@ -25,8 +32,22 @@ public:
     std::optional<std::string> save(const std::string& path) override;
 
 private:
-    char* data_ = nullptr;
+    bool to_file();
+    bool move_to_memory();
+    bool grow_memory(std::size_t capacity);
+    int name_file(const std::string& path);
+    int copy_file(const std::string& path);
+    int write_copy(const std::string& path);
+    void drop_file();
+    void release();
+
+    std::string destination_;  // until the file is made
     std::size_t size_ = 0;
+    // The hidden file while the bytes are in it; its path is empty otherwise.
+    int fd_ = -1;
+    std::string file_;
+    // The bytes while they are in memory.
+    char* data_ = nullptr;
     std::size_t capacity_ = 0;
 };
 

@@ -1,6 +1,6 @@
 // The download control over the libcurl reader against nginx on this machine: the
-// events of each path through a transfer, the file each leaves, and cancelling and
-// starting again while the network is busy.
+// events of each path through a transfer, the files the folder holds while each runs
+// and after it, and cancelling and starting again while the network is busy.
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <netinet/in.h>
@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -24,6 +26,7 @@
 #include "platform/posix/curl_url_reader.h"
 #include "platform/posix/system_loop.h"
 #include "tests/download/event_record.h"
+#include "tests/download/hidden_file.h"
 #include "tests/download/nginx_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -48,6 +51,75 @@ const std::string game = random_bytes(300 * 1024, 1);
 const std::string other = random_bytes(100 * 1024 + 7, 2);
 const std::string big = random_bytes(4 * 1024 * 1024, 3);
 const std::string paced = random_bytes(1536 * 1024, 4);
+
+// Answers one request with a response that announces more bytes than it sends, and
+// hangs up when told to.
+class CutShortServer {
+public:
+    CutShortServer(std::size_t announced, std::size_t sent) {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(listener_, 1) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this, announced, sent] { serve(announced, sent); });
+    }
+    ~CutShortServer() {
+        hang_up();
+        // Wakes a server still waiting for its request.
+        ::shutdown(listener_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        ::close(listener_);
+    }
+    CutShortServer(const CutShortServer&) = delete;
+    CutShortServer& operator=(const CutShortServer&) = delete;
+
+    // 0 when no port could be had.
+    int port() const { return port_; }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    void hang_up() {
+        {
+            const std::lock_guard lock(mutex_);
+            hang_up_ = true;
+        }
+        told_.notify_all();
+    }
+
+private:
+    void serve(std::size_t announced, std::size_t sent) {
+        const int connection = ::accept(listener_, nullptr, nullptr);
+        if (connection < 0) return;
+        // The whole request is read first: unread bytes would make the hang-up a reset.
+        std::string request;
+        char chunk[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::recv(connection, chunk, sizeof chunk, 0);
+            if (got <= 0) break;
+            request.append(chunk, static_cast<std::size_t>(got));
+        }
+        const std::string response = "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                                     std::to_string(announced) + "\r\n\r\n" + std::string(sent, 'x');
+        for (std::size_t done = 0; done < response.size();) {
+            const ssize_t put = ::send(connection, response.data() + done, response.size() - done, MSG_NOSIGNAL);
+            if (put <= 0) break;
+            done += static_cast<std::size_t>(put);
+        }
+        std::unique_lock lock(mutex_);
+        told_.wait_for(lock, transfer_deadline, [this] { return hang_up_; });
+        ::close(connection);
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable told_;
+    bool hang_up_ = false;
+    std::thread thread_;
+};
 
 struct RealHost {
     posix::SystemLoop loop;
@@ -204,6 +276,9 @@ TEST_F(CurlDownload, EventsAndFileOfEachPath) {
         RealHost h;
         auto control = h.make_control();
         EventRecord record(*control);
+        // What the folder holds as each event is raised.
+        std::vector<std::vector<std::string>> folder_at_events;
+        record.then = [&](const std::string&) { folder_at_events.push_back(each.entries()); };
         control->set_FailOnRedirect(c.fail_on_redirect);
         control->set_RenameOnRedirect(c.rename_on_redirect);
         control->set_FileURL(server->url(c.path));
@@ -213,12 +288,18 @@ TEST_F(CurlDownload, EventsAndFileOfEachPath) {
 
         EXPECT_EQ(record.with_progress_collapsed(), c.events);
         EXPECT_TRUE(std::is_sorted(record.progress_bytes().begin(), record.progress_bytes().end()));
-        if (c.bytes == nullptr) {
-            EXPECT_TRUE(each.entries().empty());
-        } else {
-            EXPECT_EQ(each.entries(), std::vector<std::string>{c.file});
+        const std::vector<std::string> left = c.bytes == nullptr ? std::vector<std::string>{} : std::vector{c.file};
+        EXPECT_EQ(each.entries(), left);
+        if (c.bytes != nullptr) {
             EXPECT_TRUE(each.get(c.file) == *c.bytes);
         }
+        // Nothing is seen under the target's name before the end, nor anything else
+        // but the bytes gathering beside it; at the end the folder is as it stays.
+        ASSERT_FALSE(folder_at_events.empty());
+        EXPECT_EQ(folder_at_events.back(), left);
+        for (std::size_t i = 0; i + 1 < folder_at_events.size(); ++i)
+            for (const auto& entry : folder_at_events[i])
+                EXPECT_TRUE(is_hidden_file_of(entry, "game.swf")) << record.lines()[i] << ": " << entry;
     }
 }
 
@@ -271,7 +352,14 @@ TEST_F(CurlDownload, FolderThatCannotBeWritten) {
 TEST_F(CurlDownload, SlowTransferCancelledInTheMiddle) {
     begin("/slow/big.swf");
     ASSERT_TRUE(host.loop.run_until([this] { return dl->BytesRead() > 0; }, transfer_deadline));
+    // The bytes so far are in a hidden file beside the target.
+    const auto gathering = folder.entries();
+    ASSERT_EQ(gathering.size(), 1u);
+    EXPECT_TRUE(is_hidden_file_of(gathering[0], "game.swf")) << gathering[0];
+    std::vector<std::string> folder_at_cancel = {"<not raised>"};
+    events.then = [&](const std::string&) { folder_at_cancel = folder.entries(); };
     dl->CancelDownload();
+    EXPECT_TRUE(folder_at_cancel.empty());
     const auto at_cancel = events.lines();
     EXPECT_EQ(at_cancel.back(), "DLCanceled");
     EXPECT_LT(dl->BytesRead(), static_cast<std::int32_t>(big.size()));
@@ -291,6 +379,48 @@ TEST_F(CurlDownload, SlowTransferCancelledInTheMiddle) {
         if (line.rfind("/slow/big.swf", 0) == 0) {
             EXPECT_FALSE(line.ends_with("OK")) << line;
         }
+}
+
+TEST_F(CurlDownload, ControlDestroyedInTheMiddleLeavesNothingBehind) {
+    begin("/slow/big.swf");
+    ASSERT_TRUE(host.loop.run_until([this] { return dl->BytesRead() > 0; }, transfer_deadline));
+    ASSERT_EQ(folder.entries().size(), 1u);
+    const auto before = events.lines();
+    dl.reset();
+    EXPECT_TRUE(folder.entries().empty());
+    host.loop.run_until([] { return false; }, 300ms);
+    EXPECT_EQ(events.lines(), before);
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+TEST_F(CurlDownload, ResponseCutShortLeavesNothingBehind) {
+    CutShortServer cut(200000, 65536);
+    ASSERT_NE(cut.port(), 0);
+    std::vector<std::string> folder_at_progress = {"<not raised>"}, folder_at_error = {"<not raised>"};
+    events.then = [&](const std::string& line) {
+        if (line.rfind("DLProgress ", 0) == 0) {
+            folder_at_progress = folder.entries();
+            cut.hang_up();
+        }
+        if (line.rfind("DLError ", 0) == 0) folder_at_error = folder.entries();
+    };
+    dl->set_FileURL(cut.url("/files/game.swf"));
+    dl->set_SaveFilePath(folder / "game.swf");
+    ASSERT_TRUE(dl->BeginDownload());
+    ASSERT_TRUE(run_until_ended());
+
+    const auto lines = events.with_progress_collapsed();
+    ASSERT_EQ(lines.size(), 7u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::vector(lines.begin(), lines.begin() + 4),
+              (std::vector<std::string>{"DLConnected 127.0.0.1", "DLMIMEType application/octet-stream",
+                                        "DLFileSize 200000", "DLBeginDownload"}));
+    EXPECT_EQ(lines[4].rfind("DLProgress ", 0), 0u) << lines[4];
+    EXPECT_EQ(lines[5].rfind("DLError 99 ", 0), 0u) << lines[5];
+    EXPECT_EQ(lines[6], "DLComplete 0");
+    ASSERT_EQ(folder_at_progress.size(), 1u);
+    EXPECT_TRUE(is_hidden_file_of(folder_at_progress[0], "game.swf")) << folder_at_progress[0];
+    EXPECT_TRUE(folder_at_error.empty());
+    EXPECT_TRUE(folder.entries().empty());
 }
 
 TEST_F(CurlDownload, StartWhileRunningLeavesTheRunningTransferAlone) {
