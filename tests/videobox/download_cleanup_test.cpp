@@ -50,9 +50,7 @@ TEST(MatchingFiles, KeepsTheNamesThatStartWithThePrefixInOrder) {
 TEST(CleanupQuestion, NamesTheFolderThenListsEachFileOnItsOwnLine) {
     const std::string question = cleanup_question("D:\\Qvod\\", {"a.rmvb", "b.!qd"});
     const std::string empty_question = cleanup_question("D:\\Qvod\\", {});
-    EXPECT_EQ(question, empty_question + "a.rmvb\nb.!qd\n");
-    EXPECT_TRUE(empty_question.ends_with("\n\n"));
-    EXPECT_NE(empty_question.find("[D:\\Qvod\\]"), std::string::npos);
+    EXPECT_EQ(question, "确定要删除 [D:\\Qvod\\] 下面的这些文件吗？\n\na.rmvb\nb.!qd\n");
 }
 
 }  // namespace
