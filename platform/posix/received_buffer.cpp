@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <utility>
 
 namespace posix {
@@ -19,10 +20,22 @@ constexpr std::size_t first_capacity = 1024 * 1024;
 // Small enough that the pages given back after one piece serve the next.
 constexpr std::size_t save_piece = 4 * 1024 * 1024;
 constexpr std::size_t max_size = std::numeric_limits<std::int32_t>::max();
+// As many names as mkstemp tries before it gives up.
+constexpr int name_attempts = 238328;
 
 std::size_t whole_pages(std::size_t bytes) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     return (bytes + page - 1) / page * page;
+}
+
+// Six letters or digits, as mkstemp puts in place of its XXXXXX.
+std::string random_suffix() {
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string suffix(6, '\0');
+    for (char& letter : suffix) letter = letters[pick(random)];
+    return suffix;
 }
 
 // 0 when all was written, otherwise the error number.
@@ -88,9 +101,18 @@ bool ReceivedBuffer::to_file() {
         // The folder as the system sees it: everything up to the last "/".
         const std::size_t slash = destination.rfind('/');
         const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
-        std::string file = destination.substr(0, name_at) + "." + destination.substr(name_at) + ".XXXXXX";
-        fd_ = ::mkostemp(file.data(), O_CLOEXEC);
-        if (fd_ >= 0) file_ = std::move(file);
+        const std::string folder = name_at == 0 ? "." : destination.substr(0, name_at);
+        hidden_ = destination.substr(0, name_at) + "." + destination.substr(name_at) + ".";
+        // A file without a name shows in no listing and goes with the process however
+        // it ends. Read as well as written, for when the disk fills and the bytes move
+        // to memory.
+        fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+        // File systems that make no such files say so in one of these ways.
+        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+            std::string file = hidden_ + "XXXXXX";
+            fd_ = ::mkostemp(file.data(), O_CLOEXEC);
+            if (fd_ >= 0) file_ = std::move(file);
+        }
     }
     return fd_ >= 0;
 }
@@ -112,7 +134,7 @@ bool ReceivedBuffer::grow_memory(std::size_t capacity) {
 }
 
 std::optional<std::string> ReceivedBuffer::save(const std::string& path) {
-    const bool in_file = !file_.empty();
+    const bool in_file = fd_ >= 0;
     int failure = in_file ? name_file(path) : write_copy(path);
     // A file cannot be renamed onto another file system; its bytes are copied there.
     if (in_file && failure == EXDEV) failure = copy_file(path);
@@ -121,15 +143,35 @@ std::optional<std::string> ReceivedBuffer::save(const std::string& path) {
     return std::strerror(failure);
 }
 
-// 0 when the hidden file now has the name path, otherwise the error number.
+// 0 when the file of bytes now has the name path, otherwise the error number.
 int ReceivedBuffer::name_file(const std::string& path) {
     if (::fchmod(fd_, 0644) != 0) return errno;
+    // A rename replaces an existing file at once, but only a file with a name can be renamed.
+    if (file_.empty()) {
+        const int failure = name_hidden();
+        if (failure != 0) return failure;
+    }
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) return errno;
     if (::rename(file_.c_str(), path.c_str()) != 0) return errno;
     file_.clear();
     return 0;
+}
+
+// 0 when the file without a name now has a hidden one beside the target, otherwise the
+// error number.
+int ReceivedBuffer::name_hidden() {
+    const std::string open_file = "/proc/self/fd/" + std::to_string(fd_);
+    for (int attempt = 0; attempt < name_attempts; ++attempt) {
+        std::string file = hidden_ + random_suffix();
+        if (::linkat(AT_FDCWD, open_file.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            file_ = std::move(file);
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
 }
 
 // write_copy of the bytes of the hidden file, closed by name_file.

@@ -293,13 +293,14 @@ TEST_F(CurlDownload, EventsAndFileOfEachPath) {
         if (c.bytes != nullptr) {
             EXPECT_TRUE(each.get(c.file) == *c.bytes);
         }
-        // Nothing is seen under the target's name before the end, nor anything else
-        // but the bytes gathering beside it; at the end the folder is as it stays.
+        // Nothing at all is seen in the folder before the end, not even the bytes
+        // gathering there; at the end the folder is as it stays.
         ASSERT_FALSE(folder_at_events.empty());
         EXPECT_EQ(folder_at_events.back(), left);
         for (std::size_t i = 0; i + 1 < folder_at_events.size(); ++i)
-            for (const auto& entry : folder_at_events[i])
-                EXPECT_TRUE(is_hidden_file_of(entry, "game.swf")) << record.lines()[i] << ": " << entry;
+            EXPECT_TRUE(folder_at_events[i].empty())
+                << record.lines()[i] << ": " << ::testing::PrintToString(folder_at_events[i]);
+        EXPECT_TRUE(files_open_in(each.path()).empty());
     }
 }
 
@@ -352,14 +353,20 @@ TEST_F(CurlDownload, FolderThatCannotBeWritten) {
 TEST_F(CurlDownload, SlowTransferCancelledInTheMiddle) {
     begin("/slow/big.swf");
     ASSERT_TRUE(host.loop.run_until([this] { return dl->BytesRead() > 0; }, transfer_deadline));
-    // The bytes so far are in a hidden file beside the target.
-    const auto gathering = folder.entries();
+    // The bytes so far are in a file without a name in the target's folder.
+    EXPECT_TRUE(folder.entries().empty());
+    const auto gathering = files_open_in(folder.path());
     ASSERT_EQ(gathering.size(), 1u);
-    EXPECT_TRUE(is_hidden_file_of(gathering[0], "game.swf")) << gathering[0];
+    EXPECT_EQ(gathering[0].names, 0u);
     std::vector<std::string> folder_at_cancel = {"<not raised>"};
-    events.then = [&](const std::string&) { folder_at_cancel = folder.entries(); };
+    std::size_t open_at_cancel = 1;
+    events.then = [&](const std::string&) {
+        folder_at_cancel = folder.entries();
+        open_at_cancel = files_open_in(folder.path()).size();
+    };
     dl->CancelDownload();
     EXPECT_TRUE(folder_at_cancel.empty());
+    EXPECT_EQ(open_at_cancel, 0u);
     const auto at_cancel = events.lines();
     EXPECT_EQ(at_cancel.back(), "DLCanceled");
     EXPECT_LT(dl->BytesRead(), static_cast<std::int32_t>(big.size()));
@@ -384,10 +391,12 @@ TEST_F(CurlDownload, SlowTransferCancelledInTheMiddle) {
 TEST_F(CurlDownload, ControlDestroyedInTheMiddleLeavesNothingBehind) {
     begin("/slow/big.swf");
     ASSERT_TRUE(host.loop.run_until([this] { return dl->BytesRead() > 0; }, transfer_deadline));
-    ASSERT_EQ(folder.entries().size(), 1u);
+    EXPECT_TRUE(folder.entries().empty());
+    ASSERT_EQ(files_open_in(folder.path()).size(), 1u);
     const auto before = events.lines();
     dl.reset();
     EXPECT_TRUE(folder.entries().empty());
+    EXPECT_TRUE(files_open_in(folder.path()).empty());
     host.loop.run_until([] { return false; }, 300ms);
     EXPECT_EQ(events.lines(), before);
     EXPECT_TRUE(folder.entries().empty());
@@ -397,12 +406,18 @@ TEST_F(CurlDownload, ResponseCutShortLeavesNothingBehind) {
     CutShortServer cut(200000, 65536);
     ASSERT_NE(cut.port(), 0);
     std::vector<std::string> folder_at_progress = {"<not raised>"}, folder_at_error = {"<not raised>"};
+    std::vector<OpenFile> open_at_progress;
+    std::size_t open_at_error = 1;
     events.then = [&](const std::string& line) {
         if (line.rfind("DLProgress ", 0) == 0) {
             folder_at_progress = folder.entries();
+            open_at_progress = files_open_in(folder.path());
             cut.hang_up();
         }
-        if (line.rfind("DLError ", 0) == 0) folder_at_error = folder.entries();
+        if (line.rfind("DLError ", 0) == 0) {
+            folder_at_error = folder.entries();
+            open_at_error = files_open_in(folder.path()).size();
+        }
     };
     dl->set_FileURL(cut.url("/files/game.swf"));
     dl->set_SaveFilePath(folder / "game.swf");
@@ -417,9 +432,11 @@ TEST_F(CurlDownload, ResponseCutShortLeavesNothingBehind) {
     EXPECT_EQ(lines[4].rfind("DLProgress ", 0), 0u) << lines[4];
     EXPECT_EQ(lines[5].rfind("DLError 99 ", 0), 0u) << lines[5];
     EXPECT_EQ(lines[6], "DLComplete 0");
-    ASSERT_EQ(folder_at_progress.size(), 1u);
-    EXPECT_TRUE(is_hidden_file_of(folder_at_progress[0], "game.swf")) << folder_at_progress[0];
+    EXPECT_TRUE(folder_at_progress.empty()) << ::testing::PrintToString(folder_at_progress);
+    ASSERT_EQ(open_at_progress.size(), 1u);
+    EXPECT_EQ(open_at_progress[0].names, 0u);
     EXPECT_TRUE(folder_at_error.empty());
+    EXPECT_EQ(open_at_error, 0u);
     EXPECT_TRUE(folder.entries().empty());
 }
 
