@@ -17,8 +17,8 @@ void fill(forms::Image& image, int left, int top, int right, int bottom, forms::
 
 }  // namespace
 
-// The surface is painted whole: the border, the background inside it and the bar
-// across the inside from its left edge.
+// The surface is painted whole: the background, the border, and the bar from the
+// top-left corner across the control's width times the progress, its whole height.
 void bkDLControl::Refresh() {
     surface = forms::Image(std::max(Width, 0), std::max(Height, 0), ole_color_pixel(back_color_));
     const int border = border_style_ == 1 ? 1 : 0;
@@ -27,7 +27,6 @@ void bkDLControl::Refresh() {
         fill(surface, 1, 1, Width - 1, Height - 1, ole_color_pixel(back_color_));
     }
     if (!show_progress_ || progress_ <= 0) return;
-    const int inside_width = Width - 2 * border;
-    const auto bar_width = static_cast<int>(std::lround(static_cast<double>(inside_width) * progress_));
-    fill(surface, border, border, border + std::min(bar_width, inside_width), Height - border, ole_color_pixel(fore_color_));
+    const auto bar_width = static_cast<int>(std::lround(static_cast<double>(Width) * progress_));
+    fill(surface, 0, 0, bar_width, Height, ole_color_pixel(fore_color_));
 }

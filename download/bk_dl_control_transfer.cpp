@@ -29,7 +29,8 @@ bool bkDLControl::BeginDownload(bool Wait) {
     reset_transfer_information();
     completed_ = false;
     if (!Wait) return true;
-    while (downloading_) host_.loop.pump();
+    while (downloading_ && host_.loop.wait()) {
+    }
     return completed_;
 }
 

@@ -18,4 +18,8 @@ public:
     virtual void post(std::function<void()> event) = 0;
     // Lets pending events run.
     virtual void pump() = 0;
+    // Lets pending events run, or waits for the next event or timer and runs it: a
+    // loop of these waits without spinning. False when nothing could ever come,
+    // which only a loop on a virtual clock can know.
+    virtual bool wait() = 0;
 };

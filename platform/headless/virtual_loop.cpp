@@ -1,5 +1,7 @@
 #include "platform/headless/virtual_loop.h"
 
+#include <algorithm>
+
 namespace headless {
 
 EventLoop::TimerId VirtualLoop::start_timer(int interval_ms, std::function<void()> tick) {
@@ -16,6 +18,18 @@ void VirtualLoop::pump() {
         posted_.pop_front();
         event();
     }
+}
+
+bool VirtualLoop::wait() {
+    if (!posted_.empty()) {
+        pump();
+        return true;
+    }
+    if (timers_.empty()) return false;
+    std::int64_t next_due = timers_.begin()->second.due;
+    for (const auto& [id, timer] : timers_) next_due = std::min(next_due, timer.due);
+    advance(std::max<std::int64_t>(next_due - now_, 0));
+    return true;
 }
 
 void VirtualLoop::advance(std::int64_t ms) {

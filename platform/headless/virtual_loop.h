@@ -17,6 +17,8 @@ public:
     void cancel_timer(TimerId id) override;
     void post(std::function<void()> event) override { posted_.push_back(std::move(event)); }
     void pump() override;
+    // Moves the clock to the next timer when nothing is pending.
+    bool wait() override;
     // Moves the clock ms forward, firing every timer that falls due on the way.
     void advance(std::int64_t ms);
 

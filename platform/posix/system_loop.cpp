@@ -58,6 +58,17 @@ steady_clock::time_point SystemLoop::wake_time(steady_clock::time_point deadline
     return deadline;
 }
 
+bool SystemLoop::wait() {
+    {
+        std::unique_lock lock(posted_mutex_);
+        // With no timer, wake at least hourly; a post wakes it at once.
+        posted_cv_.wait_until(lock, wake_time(steady_clock::now() + std::chrono::hours(1)),
+                              [this] { return !posted_.empty(); });
+    }
+    pump();
+    return true;
+}
+
 bool SystemLoop::run_until(const std::function<bool()>& done, milliseconds timeout) {
     const auto deadline = steady_clock::now() + timeout;
     for (;;) {

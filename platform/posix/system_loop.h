@@ -21,6 +21,7 @@ public:
     void post(std::function<void()> event) override;
     // Runs the events posted so far, then the timers that are due.
     void pump() override;
+    bool wait() override;
     // Runs events as they come, sleeping while none is pending, until done() holds or
     // timeout has passed; whether done() holds.
     bool run_until(const std::function<bool()>& done, std::chrono::milliseconds timeout);

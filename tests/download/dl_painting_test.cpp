@@ -21,22 +21,23 @@ struct BarCase {
     int bar_columns;
 };
 
-// What each pixel should be: border around, bar from the left inside it, background elsewhere.
+// What each pixel should be: the bar from the top-left corner over the whole height,
+// the border around the rest, the background elsewhere.
 void expect_surface(const forms::Image& surface, int width, int height, int border, int bar_columns) {
     ASSERT_EQ(surface.width, width);
     ASSERT_EQ(surface.height, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const bool edge = border != 0 && (x == 0 || y == 0 || x == width - 1 || y == height - 1);
-            const forms::Pixel want = edge ? frame : x - border < bar_columns ? text : face;
+            const forms::Pixel want = x < bar_columns ? text : edge ? frame : face;
             ASSERT_EQ(surface.at(x, y), want) << "at " << x << "," << y;
         }
 }
 
-TEST(DLPainting, BarCoversTheReadFractionOfTheInside) {
+TEST(DLPainting, BarCoversTheReadFractionOfTheControlWidth) {
     const BarCase cases[] = {
         {0, true, 35, 70, 35},
-        {1, true, 34, 68, 34},  // inside 68 x 5 of a 70 x 7 control
+        {1, true, 34, 68, 35},  // over the border too: half of 70 columns
         {0, true, 70, 70, 70},
         {0, true, 140, 70, 70},  // more than announced stays inside the control
         {0, true, 1, 70, 1},

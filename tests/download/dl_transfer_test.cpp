@@ -208,8 +208,11 @@ TEST_F(DLTransfer, StartFailureReportsAndShowsItsNumber) {
 }
 
 TEST_F(DLTransfer, WaitingStartReturnsWhetherTheFileWasWritten) {
-    host.reader.script(url, {notify(rs::begin_data, {}, 0, 2), notify(rs::data_ended, {}, 2, 2), complete("ok")});
+    // The steps take time: a waiting start lets the clock run until the transfer ends.
+    host.reader.script(url, {notify(rs::begin_data, {}, 0, 2, {}, 100), notify(rs::data_ended, {}, 2, 2, {}, 100),
+                             complete("ok", 100)});
     EXPECT_TRUE(dl->BeginDownload(true));
+    EXPECT_EQ(host.loop.now_ms(), 300);
     EXPECT_EQ(events.lines().back(), "DLComplete 2");
     EXPECT_EQ(folder.get("abc.swf"), "ok");
 
