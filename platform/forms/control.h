@@ -12,10 +12,11 @@ namespace forms {
 // Mouse pointer shapes, numbered as the windows know them.
 enum class Pointer : int { normal = 0, size_nesw = 6, size_ns = 7, size_nwse = 8, size_we = 9 };
 
-enum class MouseButton : int { none = 0, left = 1, right = 2 };
+enum class MouseButton : int { none = 0, left = 1, right = 2, middle = 4 };
 
 struct MouseEvent {
     MouseButton button = MouseButton::none;
+    int shift = 0;  // 1 Shift, 2 Ctrl, 4 Alt, added together
     float x = 0;
     float y = 0;
 };

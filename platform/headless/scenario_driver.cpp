@@ -173,7 +173,10 @@ bool ScenarioDriver::control_command(const std::string& verb, const std::string&
     forms::MouseEvent event;
     if (!(in >> kind >> event.x >> event.y)) return false;
     in >> button;
-    event.button = button == "left" ? forms::MouseButton::left : button == "right" ? forms::MouseButton::right : forms::MouseButton::none;
+    event.button = button == "left"     ? forms::MouseButton::left
+                   : button == "right"  ? forms::MouseButton::right
+                   : button == "middle" ? forms::MouseButton::middle
+                                        : forms::MouseButton::none;
     auto* handler = kind == "down" ? &down : kind == "move" ? &move : kind == "up" ? &up : nullptr;
     if (!handler) return false;
     world_.windows.mouse = control ? std::pair{control->Left + static_cast<int>(event.x), control->Top + static_cast<int>(event.y)}
