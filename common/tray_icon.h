@@ -22,7 +22,6 @@ public:
     void install(forms::Form& window, forms::MenuItem& menu, const std::string& tip);
     void balloon(const std::string& message);
     void remove();
-    const TrayIconRecord& record() const { return record_; }
 
 private:
     void clicked(int mouse_message);
