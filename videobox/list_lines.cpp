@@ -9,7 +9,9 @@ std::vector<std::string> split(std::string_view bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
+        // Lines end in CR LF or CR; a lone LF belongs to the line, so that a file name
+        // holding one cannot split its record in two.
+        const std::size_t end = bytes.find('\r', start);
         if (end == std::string_view::npos) {
             lines.emplace_back(bytes.substr(start));
             break;

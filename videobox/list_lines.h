@@ -11,8 +11,8 @@ namespace videobox::list_lines {
 
 inline constexpr std::string_view line_break = "\r\n";
 
-// The physical lines of the file, without their line ends. CR LF, a lone LF and a lone
-// CR each end a line; a line end at the very end of the file starts no further line.
+// The physical lines of the file, without their line ends. CR LF and a lone CR end a
+// line, a lone LF does not; a line end at the very end of the file starts no further line.
 std::vector<std::string> split(std::string_view bytes);
 
 // The line split at "|". A "|" byte that is the second byte of a double-byte character

@@ -121,13 +121,20 @@ TEST_F(PlayListsTest, DeleteRemovesOnlyThatPhysicalLine) {
         {lines_of({"a|1", "", "", "b|2"}), 4, lines_of({"a|1", ""})},  // but only one
         {lines_of({"a|1"}), 1, "\r\n"},
         {lines_of({"a|1", "b|2"}), 9, lines_of({"a|1", "b|2"})},
-        {"a|1\nb|2\rc|3", 2, lines_of({"a|1", "c|3"})},  // any line end counts as one
+        {"a|1\r\nb|2\rc|3", 2, lines_of({"a|1", "c|3"})},  // a lone CR ends a line too
+        {"a|1\nb|2\r\nc|3", 2, lines_of({"a|1\nb|2"})},  // a lone LF does not
     };
     for (const auto& c : cases) {
         folder.put("date_f.dat", c.before);
         lists.delete_list_line(ListKind::local, c.n);
         EXPECT_EQ(folder.get("date_f.dat"), c.after) << "line " << c.n << " of " << c.before;
     }
+}
+
+TEST_F(PlayListsTest, AFileNameHoldingALineFeedKeepsItsRecordWhole) {
+    lists.add_local_item("a\nb.avi", "/x/a\nb.avi", 0);
+    lists.add_local_item("c.avi", "/x/c.avi", 0);
+    EXPECT_EQ(lists.line_fields(ListKind::local, 2), (std::vector<std::string>{"a\nb.avi", "/x/a\nb.avi", "0"}));
 }
 
 TEST_F(PlayListsTest, SavesAndDeletesLeaveAMissingListMissing) {
