@@ -18,6 +18,12 @@
 
 namespace videobox {
 
+// The private link that plays an episode: kind, media link (escaped here), film name,
+// episode title, film number, source number and episode number.
+std::string play_link_of(const std::string& kind, const std::string& media_link, const std::string& name,
+                         const std::string& title, const std::string& id, const std::string& source_no,
+                         const std::string& episode_no);
+
 class BA1 : public forms::Form {
 public:
     // Normal fore colours of the labels that light up under the mouse (blue-green-red).
@@ -118,7 +124,8 @@ private:
     bool qvod_terminal_running();
     void start_qvod_terminal();
     void read_qvod_dir();
-    std::optional<std::string> look_up_episode(const std::string& id, const std::string& source_no, int episode_no);
+    // The site's answer for an episode ("1" or "0" when it has none), empty when the request failed.
+    std::string look_up_episode(const std::string& id, const std::string& source_no, const std::string& episode_no);
     std::string site(const std::string& path) const { return platform_.site_url + path; }
     void show_status(int state);
     void record_position();

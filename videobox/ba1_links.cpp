@@ -26,6 +26,17 @@ std::string trim_blanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+}  // namespace
+
+std::string play_link_of(const std::string& kind, const std::string& media_link, const std::string& name,
+                         const std::string& title, const std::string& id, const std::string& source_no,
+                         const std::string& episode_no) {
+    return "eeqvod://" + kind + "&&&" + js_escape(media_link) + "&&&" + name + "&&&" + title + "&&&" + id + "&&&" +
+           source_no + "&&&" + episode_no;
+}
+
+namespace {
+
 std::string item_key_of(const std::string& id, const std::string& source_no, const std::string& episode_no,
                         const std::string& name) {
     return id + "-" + source_no + "-" + episode_no + "-" + name;
@@ -33,8 +44,8 @@ std::string item_key_of(const std::string& id, const std::string& source_no, con
 
 }  // namespace
 
-std::optional<std::string> BA1::look_up_episode(const std::string& id, const std::string& source_no, int episode_no) {
-    return platform_.http.get(site("h.asp?id=") + id + "&v=" + source_no + "&v1=" + std::to_string(episode_no));
+std::string BA1::look_up_episode(const std::string& id, const std::string& source_no, const std::string& episode_no) {
+    return platform_.http.get(site("h.asp?id=") + id + "&v=" + source_no + "&v1=" + episode_no).value_or("");
 }
 
 void BA1::read_qvod_dir() {
@@ -68,16 +79,14 @@ void BA1::look_up_film(const std::string& url) {
     const std::string source_no = field(fields, 1), episode_no = field(fields, 2), name = field(fields, 3);
     zhun.Caption = texts::searching;
     npc_Click(9);
-    const std::string answer =
-        platform_.http.get(site("h.asp?id=") + id + "&v=" + source_no + "&v1=" + episode_no).value_or("");
+    const std::string answer = look_up_episode(id, source_no, episode_no);
     if (no_episode(answer)) {
         next_state = "1";
         zhun.Caption = texts::lookup_error;
     }
     if (contains(answer, "$")) {
         const auto parts = split_fields(answer, "$");
-        Web1.Navigate("eeqvod://" + field(parts, 2) + "&&&" + js_escape(field(parts, 1)) + "&&&" + name + "&&&" +
-                      field(parts, 0) + "&&&" + id + "&&&" + source_no + "&&&" + episode_no);
+        Web1.Navigate(play_link_of(field(parts, 2), field(parts, 1), name, field(parts, 0), id, source_no, episode_no));
     } else {
         tray_.balloon(std::string(texts::lookup_error_balloon));
     }

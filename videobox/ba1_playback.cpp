@@ -158,7 +158,7 @@ void BA1::fetch_next_episode() {
     const auto key = split_fields(item_key, "-");
     const std::string id = field(key, 0), source_no = field(key, 1), name = field(key, 3);
     const int next_episode = text_to_int(field(key, 2)) + 1;
-    const std::string answer = look_up_episode(id, source_no, next_episode).value_or("");
+    const std::string answer = look_up_episode(id, source_no, std::to_string(next_episode));
     if (answer == "1") {
         next_state = "1";
         next_link = "1";
@@ -169,8 +169,7 @@ void BA1::fetch_next_episode() {
         const auto parts = split_fields(answer, "$");
         next_link = field(parts, 1);
         next_buffering = 0;
-        next_state = "eeqvod://qvod&&&" + js_escape(next_link) + "&&&" + name + "&&&" + field(parts, 0) + "&&&" + id +
-                     "&&&" + source_no + "&&&" + std::to_string(next_episode);
+        next_state = play_link_of("qvod", next_link, name, field(parts, 0), id, source_no, std::to_string(next_episode));
     } else {
         next_state = "3";
         next_link = "0";
@@ -196,11 +195,11 @@ void BA1::step_episode(int direction) {
     const std::string id = field(key, 0), source_no = field(key, 1), name = field(key, 3);
     const int episode_no = text_to_int(field(key, 2));
     if (episode_no == 0 && step == -1) return;
-    const std::string answer = look_up_episode(id, source_no, episode_no + step).value_or("");
+    const std::string answer = look_up_episode(id, source_no, std::to_string(episode_no + step));
     if (answer == "1" || answer == "0" || answer.find('$') == std::string::npos) return;
     const auto parts = split_fields(answer, "$");
-    Web1.Navigate("eeqvod://" + field(parts, 2) + "&&&" + js_escape(field(parts, 1)) + "&&&" + name + "&&&" +
-                  field(parts, 0) + "&&&" + id + "&&&" + source_no + "&&&" + std::to_string(episode_no + step));
+    Web1.Navigate(play_link_of(field(parts, 2), field(parts, 1), name, field(parts, 0), id, source_no,
+                               std::to_string(episode_no + step)));
 }
 
 void BA1::record_position() {
