@@ -50,6 +50,8 @@ public:
 
     // Lists: rebuilds a list's page and loads it into its pane.
     void render_list(ListKind kind);
+    // Loads a list's page into the list's pane.
+    void load_list_page(ListKind kind, const std::string& page);
     void CCC();
     void ddd();
     void eee();

@@ -22,10 +22,9 @@ int line_of(const std::string& href) {
 
 }  // namespace
 
-void BA1::render_list(ListKind kind) {
-    const std::string page = lists_.render_list(kind);
-    (kind == ListKind::network ? Web3 : Web4).Navigate(page);
-}
+void BA1::render_list(ListKind kind) { load_list_page(kind, lists_.render_list(kind)); }
+
+void BA1::load_list_page(ListKind kind, const std::string& page) { (kind == ListKind::network ? Web3 : Web4).Navigate(page); }
 
 void BA1::CCC() {
     if (menu_href.find("//") != std::string::npos) Web3.Navigate("open://" + std::to_string(line_of(menu_href)));

@@ -27,7 +27,7 @@ void render_missing_page(VideoBox& app, ListKind kind) {
     const std::string dir = app.platform.program_dir;
     if (files::exists(files::join(dir, list_page_name(kind)))) return;
     const std::string page = PlayLists(dir).render_list(kind);
-    if (BA1* window = app.main_window()) (kind == ListKind::network ? window->Web3 : window->Web4).Navigate(page);
+    if (BA1* window = app.main_window()) window->load_list_page(kind, page);
 }
 
 void offer_download(VideoBox& app) {
