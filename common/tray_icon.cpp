@@ -28,7 +28,7 @@ void TrayIcon::install(forms::Form& window, forms::MenuItem& menu, const std::st
 
 void TrayIcon::balloon(const std::string& message) {
     record_.balloon_text = utf8::left(message, balloon_chars);
-    record_.balloon_title = utf8::left(product_name_ + "提示:", title_chars);
+    record_.balloon_title = utf8::left(balloon_title_, title_chars);
     if (window_) record_.tip = utf8::left(window_->Caption, tip_chars);
     record_.balloon_icon_flags = info_icon;
     tray_.modify(record_);

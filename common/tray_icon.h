@@ -16,8 +16,9 @@ public:
     // The callback message the icon's clicks arrive with.
     static constexpr int callback_message = 2025;
 
-    TrayIcon(Tray& tray, WindowSystem& windows, std::string product_name)
-        : tray_(tray), windows_(windows), product_name_(std::move(product_name)) {}
+    // balloon_title: the product name followed by "提示:", as each program spells it.
+    TrayIcon(Tray& tray, WindowSystem& windows, std::string balloon_title)
+        : tray_(tray), windows_(windows), balloon_title_(std::move(balloon_title)) {}
 
     void install(forms::Form& window, forms::MenuItem& menu, const std::string& tip);
     void balloon(const std::string& message);
@@ -28,7 +29,7 @@ private:
 
     Tray& tray_;
     WindowSystem& windows_;
-    std::string product_name_;
+    std::string balloon_title_;
     TrayIconRecord record_;
     forms::Form* window_ = nullptr;
     forms::MenuItem* menu_ = nullptr;

@@ -47,7 +47,7 @@ BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique
       tip_(tip),
       command_line_(std::move(command_line)),
       lists_(platform.program_dir),
-      tray_(platform.tray, platform.windows, std::string(product_name)) {
+      tray_(platform.tray, platform.windows, std::string(product_name) + std::string(texts::balloon_title_suffix)) {
     Caption = std::string(product_name);
     Width = forms::to_twips(890);
     Height = forms::to_twips(580);

@@ -22,7 +22,7 @@ protected:
     headless::RecordedWindows windows{log};
     forms::Form window{"BA1"};
     forms::MenuItem menu;
-    TrayIcon icon{tray, windows, "Pelmora"};
+    TrayIcon icon{tray, windows, "Pelmora提示:"};
 };
 
 TEST_F(TrayIconTest, InstallFillsTheRecordAndBalloonsCarryTheProductTitle) {
