@@ -15,7 +15,6 @@ namespace videobox {
 namespace {
 
 bool contains(const std::string& text, std::string_view what) { return text.find(what) != std::string::npos; }
-bool starts_with(const std::string& text, std::string_view what) { return text.rfind(what, 0) == 0; }
 
 // The answer of an episode lookup that names no episode.
 bool no_episode(const std::string& answer) { return answer == "1" || answer == "0" || answer.empty(); }
@@ -239,22 +238,22 @@ void BA1::open_list_line(const std::string& url) {
 }
 
 void BA1::web4_navigate(const std::string& url, bool& cancel) {
-    if (starts_with(url, "delk://")) {
+    if (url.starts_with("delk://")) {
         cancel = true;
         Web3.Navigate(url);
         Web4.Refresh();
-    } else if (starts_with(url, "open://")) {
+    } else if (url.starts_with("open://")) {
         cancel = true;
         Web3.Navigate(url);
     }
 }
 
 void BA1::web5_navigate(const std::string& url, bool& cancel) {
-    if (starts_with(url, "delk://")) {
+    if (url.starts_with("delk://")) {
         cancel = true;
         Web3.Navigate(url);
         Web5.Refresh();
-    } else if (starts_with(url, "open://")) {
+    } else if (url.starts_with("open://")) {
         cancel = true;
         Web3.Navigate(url);
     } else if (contains(url, "eebovod://") || contains(url, "eeqvod://")) {
