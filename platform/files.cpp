@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/unnamed_file.h"
+
 namespace files {
 
 bool exists(const std::string& path) {
@@ -35,8 +37,13 @@ bool write_atomic(const std::string& path, std::string_view bytes) {
         if (::access(path.c_str(), W_OK) != 0) return false;
         mode = st.st_mode & 07777;
     }
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const std::string stem = path + ".";
+    // The new text has no name until it is complete, so a process killed while writing
+    // leaves nothing behind.
+    std::string temp;
+    const int fd = open_unnamed(folder, stem, O_WRONLY | O_CLOEXEC, 0600, temp);
     if (fd < 0) return false;
     bool ok = true;
     for (std::size_t done = 0; ok && done < bytes.size();) {
@@ -45,9 +52,11 @@ bool write_atomic(const std::string& path, std::string_view bytes) {
         else done += static_cast<std::size_t>(n);
     }
     ok = ::fchmod(fd, mode) == 0 && ok;
+    // Only a file with a name can be renamed onto the old one.
+    if (ok && temp.empty()) ok = name_unnamed(fd, stem, temp) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) == 0) return true;
-    ::unlink(temp.c_str());
+    if (!temp.empty()) ::unlink(temp.c_str());
     return false;
 }
 

@@ -10,8 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <random>
 #include <utility>
+
+#include "platform/unnamed_file.h"
 
 namespace posix {
 namespace {
@@ -20,22 +21,10 @@ constexpr std::size_t first_capacity = 1024 * 1024;
 // Small enough that the pages given back after one piece serve the next.
 constexpr std::size_t save_piece = 4 * 1024 * 1024;
 constexpr std::size_t max_size = std::numeric_limits<std::int32_t>::max();
-// As many names as mkstemp tries before it gives up.
-constexpr int name_attempts = 238328;
 
 std::size_t whole_pages(std::size_t bytes) {
     const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
     return (bytes + page - 1) / page * page;
-}
-
-// Six letters or digits, as mkstemp puts in place of its XXXXXX.
-std::string random_suffix() {
-    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
-    std::string suffix(6, '\0');
-    for (char& letter : suffix) letter = letters[pick(random)];
-    return suffix;
 }
 
 // 0 when all was written, otherwise the error number.
@@ -106,13 +95,7 @@ bool ReceivedBuffer::to_file() {
         // A file without a name shows in no listing and goes with the process however
         // it ends. Read as well as written, for when the disk fills and the bytes move
         // to memory.
-        fd_ = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
-        // File systems that make no such files say so in one of these ways.
-        if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-            std::string file = hidden_ + "XXXXXX";
-            fd_ = ::mkostemp(file.data(), O_CLOEXEC);
-            if (fd_ >= 0) file_ = std::move(file);
-        }
+        fd_ = files::open_unnamed(folder, hidden_, O_RDWR | O_CLOEXEC, 0644, file_);
     }
     return fd_ >= 0;
 }
@@ -161,18 +144,7 @@ int ReceivedBuffer::name_file(const std::string& path) {
 
 // 0 when the file without a name now has a hidden one beside the target, otherwise the
 // error number.
-int ReceivedBuffer::name_hidden() {
-    const std::string open_file = "/proc/self/fd/" + std::to_string(fd_);
-    for (int attempt = 0; attempt < name_attempts; ++attempt) {
-        std::string file = hidden_ + random_suffix();
-        if (::linkat(AT_FDCWD, open_file.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            file_ = std::move(file);
-            return 0;
-        }
-        if (errno != EEXIST) return errno;
-    }
-    return EEXIST;
-}
+int ReceivedBuffer::name_hidden() { return files::name_unnamed(fd_, hidden_, file_); }
 
 // write_copy of the bytes of the hidden file, closed by name_file.
 int ReceivedBuffer::copy_file(const std::string& path) {
