@@ -206,7 +206,7 @@ std::string with_value(std::string_view bytes, std::string_view section, std::st
     if (!existing) return add_key(bytes, lines, *found, key_line);
     const Line& line = lines[*existing];
     std::string replacement = std::string(line.entry->key) + "=" + std::string(value);
-    replacement += line.end;
+    replacement += line.end.empty() ? kLineEnd : line.end;
     return replace_line(bytes, line, replacement);
 }
 

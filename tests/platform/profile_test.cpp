@@ -149,7 +149,7 @@ const std::vector<WriteCase> kWriteCases = {
     {"EndsUnterminatedLastLineBeforeNewSection", "[a]\r\nx=1", "s", "k", "v", "[a]\r\nx=1\r\n[s]\r\nk=v\r\n"},
     {"AppendsToLfFile", "[a]\nx=1\n", "s", "k", "v", "[a]\nx=1\n[s]\r\nk=v\r\n"},
     {"ReplacesKeyKeepingSpellingAndLineEnd", "[S]\nKey = old \n;c\n", "s", "key", "new", "[S]\nKey=new\n;c\n"},
-    {"ReplacesUnterminatedLastLine", "[s]\r\nk=old", "s", "k", "new", "[s]\r\nk=new"},
+    {"ReplacesUnterminatedLastLineEndingIt", "[s]\r\nk=old", "s", "k", "new", "[s]\r\nk=new\r\n"},
     {"AddsKeyBeforeBlankLines", "[s]\r\na=1\r\n\r\n[t]\r\nb=2\r\n", "s", "k", "v",
      "[s]\r\na=1\r\nk=v\r\n\r\n[t]\r\nb=2\r\n"},
     {"AddsKeyAfterTrailingComment", "[s]\r\na=1\r\n;note\r\n \r\n", "s", "k", "v",
