@@ -71,8 +71,16 @@ const char* state_name(forms::WindowState state) {
     return "normal";
 }
 
-// Text with the escapes \r \n \t \\ and \xHH, in the ANSI code page; \xHH is a raw byte.
-std::string unescape_to_ansi(const std::string& text) {
+int hex_digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Text with the escapes \r \n \t \\ and \xHH, in the ANSI code page; \xHH is a raw
+// byte. Nothing, with the reason in problem, when an \x is not followed by two hex digits.
+std::optional<std::string> unescape_to_ansi(const std::string& text, std::string& problem) {
     std::string bytes, run;
     auto flush = [&] {
         bytes += codepage::to_ansi(run);
@@ -87,9 +95,15 @@ std::string unescape_to_ansi(const std::string& text) {
         if (c == 'r') run += '\r';
         else if (c == 'n') run += '\n';
         else if (c == 't') run += '\t';
-        else if (c == 'x' && i + 2 < text.size()) {
+        else if (c == 'x') {
+            const int high = i + 1 < text.size() ? hex_digit(text[i + 1]) : -1;
+            const int low = i + 2 < text.size() ? hex_digit(text[i + 2]) : -1;
+            if (high < 0 || low < 0) {
+                problem = "\\" + text.substr(i, 3) + " is not \\x followed by two hex digits";
+                return std::nullopt;
+            }
             flush();
-            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            bytes += static_cast<char>(high * 16 + low);
             i += 2;
         } else run += c;
     }
@@ -103,8 +117,10 @@ bool ScenarioDriver::run(std::istream& script) {
     bool ok = true;
     for (std::string line; std::getline(script, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        problem_.clear();
         if (!execute(line)) {
-            err_ << "cannot do: " << line << "\n";
+            err_ << "cannot do: " << line << " (" << (problem_.empty() ? "not a command or wrong arguments" : problem_)
+                 << ")\n";
             ok = false;
         }
     }
@@ -239,8 +255,13 @@ bool ScenarioDriver::player_command(const std::string& rest) {
 bool ScenarioDriver::http_command(const std::string& rest) {
     const auto [url, body] = split_word(rest);
     if (url.empty() || body.empty()) return false;
-    if (body == "-") world_.http.answers[url] = std::nullopt;
-    else world_.http.answers[url] = codepage::from_ansi(unescape_to_ansi(body));
+    if (body == "-") {
+        world_.http.answers[url] = std::nullopt;
+        return true;
+    }
+    const auto bytes = unescape_to_ansi(body, problem_);
+    if (!bytes) return false;
+    world_.http.answers[url] = codepage::from_ansi(*bytes);
     return true;
 }
 
@@ -284,8 +305,12 @@ bool ScenarioDriver::put_file(const std::string& rest) {
     if (relative_path.empty()) return false;
     const std::string path = files::join(world_.platform.program_dir, relative_path);
     std::error_code ec;
+    const auto bytes = unescape_to_ansi(text, problem_);
+    if (!bytes) return false;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    return files::write_atomic(path, unescape_to_ansi(text));
+    if (files::write_atomic(path, *bytes)) return true;
+    problem_ = "cannot write " + relative_path;
+    return false;
 }
 
 bool ScenarioDriver::make_read_only(const std::string& relative_path) {

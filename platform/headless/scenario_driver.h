@@ -54,6 +54,8 @@ private:
     Program& program_;
     std::ostream& out_;
     std::ostream& err_;
+    // Why the command being run could not be carried out, where a command can tell.
+    std::string problem_;
 };
 
 }  // namespace headless
