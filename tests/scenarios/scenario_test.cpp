@@ -41,32 +41,47 @@ std::string read_all(const fs::path& path) {
     return text.str();
 }
 
-fs::path make_temp_dir(const char* stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + ".XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
+// A new folder of the scenario's own, removed with everything in it, parts the
+// scenario made read-only included.
+class WorkFolder {
+public:
+    WorkFolder() {
+        std::string pattern = (fs::temp_directory_path() / "scenario.XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        path_ = pattern;
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (fs::recursive_directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec))
+            if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 bool as_root() { return geteuid() == 0; }
 
-// A copy of the program that "nobody" may run, wherever the build lives.
-fs::path runnable_copy(const fs::path& program) {
-    static std::vector<std::pair<fs::path, fs::path>> copies;
-    for (const auto& [from, to] : copies)
-        if (from == program) return to;
-    const fs::path folder = make_temp_dir("play-bin");
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                fs::perms::others_read | fs::perms::others_exec);
-    const fs::path copy = folder / "play";
+// A copy of the program that "nobody" may run, wherever the build lives, in the
+// scenario's own folder, so that it goes with the folder.
+fs::path runnable_copy(const fs::path& program, const fs::path& work) {
+    const fs::path copy = work / "play";
     fs::copy_file(program, copy);
-    copies.emplace_back(program, copy);
+    fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
     return copy;
 }
 
 std::string run_program(const fs::path& program, const fs::path& program_dir, const fs::path& script, int& status) {
     std::string command;
     if (as_root()) command = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    command += runnable_copy(program).string() + " --headless --program-dir '" + program_dir.string() + "' --script '" +
+    command += program.string() + " --headless --program-dir '" + program_dir.string() + "' --script '" +
                script.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("popen failed");
@@ -90,7 +105,8 @@ TEST_P(ScenarioTest, PrintsWhatTheScenarioExpects) {
         else if (line.rfind("> ", 0) == 0) expected += line.substr(2) + "\n";
         else script += line + "\n";
     }
-    const fs::path work = make_temp_dir("scenario");
+    const WorkFolder folder;
+    const fs::path& work = folder.path();
     const fs::path program_dir = work / "program";
     fs::create_directory(program_dir);
     const fs::path script_file = work / "script";
@@ -101,15 +117,12 @@ TEST_P(ScenarioTest, PrintsWhatTheScenarioExpects) {
         ASSERT_EQ(chmod(script_file.c_str(), 0644), 0);
     }
     int status = 0;
-    std::string output = run_program(scenario.program, program_dir, script_file, status);
+    const fs::path program = as_root() ? runnable_copy(scenario.program, work) : scenario.program;
+    std::string output = run_program(program, program_dir, script_file, status);
     for (std::size_t at; (at = output.find(program_dir.string())) != std::string::npos;)
         output.replace(at, program_dir.string().size(), "$P");
     EXPECT_EQ(output, expected);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the driver rejected a command";
-    if (as_root()) {
-        ASSERT_EQ(std::system(("chmod -R u+w '" + work.string() + "'").c_str()), 0);
-    }
-    fs::remove_all(work);
 }
 
 std::vector<Scenario> scenarios_in(const fs::path& folder, const fs::path& program) {
