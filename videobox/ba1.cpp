@@ -114,7 +114,7 @@ void BA1::create_controls() {
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
     for (auto& [item, action] : {std::pair{"c_f", &BA1::CCC}, std::pair{"c_shan", &BA1::ddd}, std::pair{"c_shan2", &BA1::eee}})
-        tip_.webc.find(item)->Click = [this, action] { (this->*action)(); };
+        tip_.webc.find(item)->Click = [this, action = action] { (this->*action)(); };
 }
 
 std::string BA1::read_setting(const char* key) const { return read_ini(config_path, "S_q", key, "0"); }
