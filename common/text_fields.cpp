@@ -29,3 +29,8 @@ std::string drop_trailing_slash(std::string text) {
     if (!text.empty() && text.back() == '/') text.pop_back();
     return text;
 }
+
+std::string drop_trailing_line_ends(std::string text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
+    return text;
+}

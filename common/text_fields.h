@@ -12,3 +12,5 @@ std::string field(const std::vector<std::string>& fields, std::size_t i);
 std::string remove_all(std::string text, std::string_view what);
 // text without one trailing "/".
 std::string drop_trailing_slash(std::string text);
+// text without the line ends (CR and LF) at its end: a server may close its answer with one.
+std::string drop_trailing_line_ends(std::string text);
