@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "videobox/ba1.h"
 #include "videobox/constants.h"
+#include "videobox/episode_number.h"
 #include "videobox/text_helpers.h"
 #include "videobox/texts.h"
 
@@ -44,7 +45,8 @@ std::string item_key_of(const std::string& id, const std::string& source_no, con
 }  // namespace
 
 std::string BA1::look_up_episode(const std::string& id, const std::string& source_no, const std::string& episode_no) {
-    return platform_.http.get(site("h.asp?id=") + id + "&v=" + source_no + "&v1=" + episode_no).value_or("");
+    return drop_trailing_line_ends(
+        platform_.http.get(site("h.asp?id=") + id + "&v=" + source_no + "&v1=" + episode_no).value_or(""));
 }
 
 void BA1::read_qvod_dir() {
@@ -145,7 +147,9 @@ void BA1::web2_navigate(const std::string& url, bool& cancel) {
         return;
     }
     const auto key = split_fields(item_key, "-");
-    Web5.Navigate(site("pp.htm?") + item_key + "-" + field(key, 1) + std::to_string(text_to_int(field(key, 2)) + 1));
+    const std::optional<int> next = neighbour_episode(text_to_int(field(key, 2)), 1);
+    if (!next) return;
+    Web5.Navigate(site("pp.htm?") + item_key + "-" + field(key, 1) + std::to_string(*next));
 }
 
 ListKind BA1::shown_list() const {

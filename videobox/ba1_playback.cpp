@@ -1,13 +1,13 @@
 // Playback: local files, the once-a-second supervision of the player, the end of an
 // item, the next episode and the recording of positions into the lists.
-#include <cmath>
-
 #include "common/config_file.h"
 #include "common/number_text.h"
 #include "common/js_unescape.h"
 #include "common/text_fields.h"
+#include "common/track_share.h"
 #include "videobox/ba1.h"
 #include "videobox/constants.h"
+#include "videobox/episode_number.h"
 #include "videobox/text_helpers.h"
 #include "videobox/texts.h"
 
@@ -77,7 +77,7 @@ void BA1::Timer1_Timer() {
         return;
     }
     cur_pos = player.position();
-    if (player.position() > player.duration() - 2 && player.position() > 0) {
+    if (player.position() > static_cast<long long>(player.duration()) - 2 && player.position() > 0) {
         Timer2.set_enabled(true);
         if (read_setting("s_pao") != "2") return;
         if (bo_but[6]->ToolTipText.find(texts::shutdown_armed) != std::string::npos)
@@ -120,8 +120,7 @@ void BA1::Timer1_Timer() {
     const int position = player.position(), duration = player.duration();
     times.Caption = format_clock(position) + " / " + format_clock(duration);
     times.Left = qvod.Width - times.Width - 13;
-    const int travel = gunt.Width - gunt1.Width;
-    gunt1.Left = duration != 0 ? static_cast<int>(std::nearbyint(static_cast<double>(position) / duration * travel)) : 0;
+    gunt1.Left = track_share(gunt.Width - gunt1.Width, position, duration);
     gunt1.ToolTipText = format_clock(position);
     const int progress = player.progress();
     if (progress < 1) {
@@ -129,7 +128,7 @@ void BA1::Timer1_Timer() {
         huan.Width = 0;
     } else {
         huan.Left = 0;
-        huan.Width = gunt.Width * progress / 1000;
+        huan.Width = track_share(gunt.Width, progress, 1000);
     }
 }
 
@@ -157,8 +156,14 @@ void BA1::fetch_next_episode() {
     if (item_key == "0" || item_key.find('-') == std::string::npos) return;
     const auto key = split_fields(item_key, "-");
     const std::string id = field(key, 0), source_no = field(key, 1), name = field(key, 3);
-    const int next_episode = text_to_int(field(key, 2)) + 1;
-    const std::string answer = look_up_episode(id, source_no, std::to_string(next_episode));
+    const std::optional<int> next_episode = neighbour_episode(text_to_int(field(key, 2)), 1);
+    if (!next_episode) {
+        // Past the last number there is nothing to ask for: the same as the site saying so.
+        next_state = "1";
+        next_link = "1";
+        return;
+    }
+    const std::string answer = look_up_episode(id, source_no, std::to_string(*next_episode));
     if (answer == "1") {
         next_state = "1";
         next_link = "1";
@@ -169,7 +174,8 @@ void BA1::fetch_next_episode() {
         const auto parts = split_fields(answer, "$");
         next_link = field(parts, 1);
         next_buffering = 0;
-        next_state = play_link_of("qvod", next_link, name, field(parts, 0), id, source_no, std::to_string(next_episode));
+        next_state =
+            play_link_of("qvod", next_link, name, field(parts, 0), id, source_no, std::to_string(*next_episode));
     } else {
         next_state = "3";
         next_link = "0";
@@ -193,13 +199,13 @@ void BA1::step_episode(int direction) {
     if (item_key == "0" || item_key.find('-') == std::string::npos) return;
     const auto key = split_fields(item_key, "-");
     const std::string id = field(key, 0), source_no = field(key, 1), name = field(key, 3);
-    const int episode_no = text_to_int(field(key, 2));
-    if (episode_no == 0 && step == -1) return;
-    const std::string answer = look_up_episode(id, source_no, std::to_string(episode_no + step));
+    const std::optional<int> episode_no = neighbour_episode(text_to_int(field(key, 2)), step);
+    if (!episode_no) return;
+    const std::string answer = look_up_episode(id, source_no, std::to_string(*episode_no));
     if (answer == "1" || answer == "0" || answer.find('$') == std::string::npos) return;
     const auto parts = split_fields(answer, "$");
     Web1.Navigate(play_link_of(field(parts, 2), field(parts, 1), name, field(parts, 0), id, source_no,
-                               std::to_string(episode_no + step)));
+                               std::to_string(*episode_no)));
 }
 
 void BA1::record_position() {

@@ -1,5 +1,8 @@
 // The colour schemes: the skin's pictures, the window frame painted from them and
 // every chrome button's normal frame.
+#include <limits>
+
+#include "common/track_share.h"
 #include "common/window_helpers.h"
 #include "platform/forms/units.h"
 #include "platform/profile.h"
@@ -41,7 +44,10 @@ void BA1::copy_frame(forms::Picture& target, int strip, int x, int width, int he
 
 void BA1::p_p(int scheme) {
     for (int i = 0; i < static_cast<int>(ppt.size()); ++i) {
-        if (auto bitmap = platform_.resources.bitmap(100 * scheme + 101 + i)) {
+        // A scheme number far out of range names no resource, like any other missing scheme.
+        const long long number = 100LL * scheme + 101 + i;
+        if (number < 0 || number > std::numeric_limits<int>::max()) continue;
+        if (auto bitmap = platform_.resources.bitmap(static_cast<int>(number))) {
             ppt[i]->Width = bitmap->width;
             ppt[i]->Height = bitmap->height;
             ppt[i]->surface = std::move(*bitmap);
@@ -50,7 +56,7 @@ void BA1::p_p(int scheme) {
     if (chrome_painted) paint_frame();
     profile::write_string("Skin", "Num", std::to_string(scheme), config_path);
     ni_name.ForeColor = scheme == 2 ? white : black;
-    bo_v.Left = (yin.Width - bo_v.Width) * QvodC.player().volume() / 100;
+    bo_v.Left = track_share(yin.Width - bo_v.Width, QvodC.player().volume(), 100);
     chrome_painted = true;
     paint_buttons();
     side_tab(current_side_tab, true);

@@ -1,5 +1,7 @@
 #include "videobox/text_helpers.h"
 
+#include <algorithm>
+
 #include "platform/codepage.h"
 #include "platform/utf8.h"
 
@@ -71,6 +73,8 @@ std::string fit_width(std::string_view text, int width) {
 }
 
 std::string format_clock(long long seconds) {
+    // A player that knows no time yet may report less than nothing.
+    seconds = std::max(seconds, 0LL);
     const long long hours = seconds / 3600;
     const long long minutes = seconds % 3600 / 60;
     const std::string rest = two_digits(minutes) + ":" + two_digits(seconds % 3600 % 60);

@@ -15,7 +15,8 @@ std::string js_escape(std::string_view text);
 // being 2 wide when the ANSI code page needs more than one byte for it.
 std::string fit_width(std::string_view text, int width);
 
-// "m:ss" style clock text: "01:05", or "1:02:05" once there are hours.
+// "m:ss" style clock text: "01:05", or "1:02:05" once there are hours; "00:00" for
+// less than nothing.
 std::string format_clock(long long seconds);
 
 // Text after the last path separator ("\" or "/"); empty when there is none.

@@ -120,6 +120,7 @@ TEST(FormatClock, PadsMinutesAndSecondsAndShowsHoursOnlyWhenThereAreAny) {
     const std::pair<long long, const char*> cases[] = {
         {3725, "1:02:05"}, {65, "01:05"}, {0, "00:00"},          {59, "00:59"},
         {600, "10:00"},    {3599, "59:59"}, {3600, "1:00:00"}, {360000 + 61, "100:01:01"},
+        {-1, "00:00"},     {-2147483648LL, "00:00"}, {2147483647, "596523:14:07"},
     };
     for (const auto& [seconds, expected] : cases) EXPECT_EQ(format_clock(seconds), expected) << seconds;
 }
