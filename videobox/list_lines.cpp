@@ -34,6 +34,20 @@ std::vector<std::string_view> fields(std::string_view line) {
     return out;
 }
 
+std::string escape_separator(std::string_view field) {
+    std::string out(field);
+    for (std::size_t i = 0; i < out.size(); i += codepage::char_length(out, i))
+        if (out[i] == '|') out[i] = separator_in_field;
+    return out;
+}
+
+std::string unescape_separator(std::string_view field) {
+    std::string out(field);
+    for (char& c : out)
+        if (c == separator_in_field) c = '|';
+    return out;
+}
+
 std::string_view field(const std::vector<std::string_view>& fields, std::size_t i) {
     return i < fields.size() ? fields[i] : std::string_view();
 }

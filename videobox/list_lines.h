@@ -19,6 +19,15 @@ std::vector<std::string> split(std::string_view bytes);
 // does not separate fields.
 std::vector<std::string_view> fields(std::string_view line);
 
+// A file name may hold "|": inside a field it is stored as the byte 0xFF, which the
+// ANSI code page never writes, so every name without "|" keeps its bytes exactly.
+inline constexpr char separator_in_field = '\xFF';
+
+// The field as stored: each "|" character replaced by separator_in_field.
+std::string escape_separator(std::string_view field);
+// The stored field as it was given: separator_in_field back to "|".
+std::string unescape_separator(std::string_view field);
+
 // Field i, or the empty text when the line has fewer fields.
 std::string_view field(const std::vector<std::string_view>& fields, std::size_t i);
 

@@ -40,14 +40,18 @@ void write_added(const std::string& path, const std::string& record, const std::
     write_text(path, record + std::string(list_lines::line_break) + list_lines::join(kept));
 }
 
+// A record of fields in the ANSI code page; a "|" inside a field is stored escaped.
 std::string join_fields(const std::vector<std::string>& fields) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += '|';
-        out += fields[i];
+        out += list_lines::escape_separator(fields[i]);
     }
     return out;
 }
+
+// A field as the program reads it: unescaped and decoded.
+std::string field_text(std::string_view stored) { return codepage::from_ansi(list_lines::unescape_separator(stored)); }
 
 // Rewrites the records of a list after a position save: lines that are no record go,
 // records that match get the new text.
@@ -78,7 +82,7 @@ std::string PlayLists::render_list(ListKind kind) const {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto fields = list_lines::fields(lines[i]);
             if (fields.size() < 2) continue;
-            const std::string name = js_unescape(codepage::from_ansi(list_lines::field(fields, name_field(kind))));
+            const std::string name = js_unescape(field_text(list_lines::field(fields, name_field(kind))));
             rows.push_back({static_cast<int>(i + 1), name});
         }
     }
@@ -118,21 +122,21 @@ void PlayLists::add_local_item(const std::string& name, const std::string& path,
     const std::string file = path_of(list_file_name(ListKind::local));
     const auto lines = lines_to_add_to(file);
     if (!lines) return;
-    const std::string stored_path = codepage::to_ansi(path);
+    const std::string stored_path = list_lines::escape_separator(codepage::to_ansi(path));
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < lines->size() && i < add_reads_lines; ++i) {
         const auto fields = list_lines::fields((*lines)[i]);
         if (fields.size() > 1 && fields[1] != stored_path) kept.push_back((*lines)[i]);
     }
-    write_added(file, join_fields({codepage::to_ansi(name), stored_path, std::to_string(position)}), kept);
+    write_added(file, join_fields({codepage::to_ansi(name), codepage::to_ansi(path), std::to_string(position)}), kept);
 }
 
 void PlayLists::save_local_position(const std::string& path, int position) const {
-    const std::string stored_path = codepage::to_ansi(path);
+    const std::string stored_path = list_lines::escape_separator(codepage::to_ansi(path));
     rewrite_records(path_of(list_file_name(ListKind::local)),
                     [&](const std::string& line, const std::vector<std::string_view>& fields) {
                         if (fields[1] != stored_path) return line;
-                        return join_fields({std::string(fields[0]), stored_path, std::to_string(position)});
+                        return join_fields({std::string(fields[0]), std::string(fields[1]), std::to_string(position)});
                     });
 }
 
@@ -153,7 +157,7 @@ std::optional<std::vector<std::string>> PlayLists::line_fields(ListKind kind, in
     const auto lines = list_lines::split(*bytes);
     if (static_cast<std::size_t>(n) > lines.size()) return std::nullopt;
     std::vector<std::string> out;
-    for (const std::string_view field : list_lines::fields(lines[n - 1])) out.push_back(codepage::from_ansi(field));
+    for (const std::string_view field : list_lines::fields(lines[n - 1])) out.push_back(field_text(field));
     return out;
 }
 
