@@ -57,19 +57,80 @@ public:
     void eee();
 
     // Controls, by the names the window gives them.
+    // Title-bar buttons, tabs and side-bar chrome: 0 minimise, 1 maximise or restore, 2 close, 3 skin menu,
+    // 4 top-most, 5 main menu, 6 side-bar handle, 10 side-bar header, 15 compact mode; main tabs 8 home
+    // page, 9 player, 13 and 14 (both in `Web9`), 7 (`Web10`), 17 (`Web11`); side-bar tabs 11 now playing,
+    // 12 network task list, 16 local list.
     std::array<std::unique_ptr<forms::Picture>, 18> npc;
+    // Hidden sprite strips of the current skin: 0 window frame, 1 title-bar buttons, 2 the same under the
+    // mouse, 3 control bar background, 4 volume knob, 5 maximised title-bar button, 6 top-most button,
+    // 7 main tabs selected or under the mouse, 8 main tabs normal, 9 side-bar tabs, 10 side-bar header,
+    // 11 side-bar handle, 12 play or pause, 13 stop, 14 mute, 15 volume track, 16 full screen, open file,
+    // shutdown and side-bar buttons, 17 the full screen, open file and side-bar buttons under the mouse, 18 previous and
+    // next episode.
     std::array<std::unique_ptr<forms::Picture>, 19> ppt;
+    // Control-bar buttons: 0 play or pause, 1 stop, 2 mute, 3 full screen, 4 open a local file, 5 previous
+    // episode, 6 scheduled shutdown, 7 next episode, 8 show or hide the side bar.
     std::array<std::unique_ptr<forms::Picture>, 9> bo_but;
-    forms::Label ni_name{"ni_name"}, ni_bo1{"ni_bo1"}, jbi{"jbi"}, webe{"webe"}, qk{"qk"}, zhun{"zhun"}, times{"times"},
-        huan{"huan"}, next_s{"next_s"}, bo_name{"bo_name"}, bo_tip{"bo_tip"}, bo_y{"bo_y"};
-    forms::Picture ad_pic{"ad_pic"}, zz{"zz"}, zzp{"zzp"}, Pic1{"Pic1"}, wait{"wait"}, jia{"jia"}, ying{"ying"},
-        yingyong{"yingyong"}, zx{"zx"}, L1{"L1"}, Pic2{"Pic2"}, qvod{"qvod"}, l2{"l2"}, Pic3{"Pic3"}, Pic4{"Pic4"},
-        Pic5{"Pic5"}, shan{"shan"}, bo_foot{"bo_foot"}, yin{"yin"}, bo_v{"bo_v"}, bo_zt{"bo_zt"}, gunt{"gunt"},
-        gunt1{"gunt1"}, bo_ad{"bo_ad"}, adp{"adp"}, ad_huan{"ad_huan"}, qvodx{"qvodx"}, p1{"p1"};
-    forms::Line Line1{"Line1"};
-    forms::WebPane Web1, Web2, Web3, Web4, Web5, Web6, Web7, Web9, Web10, Web11, adweb;
-    forms::PlayerHost QvodC;
-    forms::Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer8;
+    forms::Label ni_name{"ni_name"};  // window title text, "Pelmora 6.0"
+    forms::Label ni_bo1{"ni_bo1"};    // title text in compact mode
+    forms::Label jbi{"jbi"};          // "x" that leaves compact mode, shown only there
+    forms::Label webe{"webe"};        // error text under `jia`; a click reloads the site
+    forms::Label qk{"qk"};            // list command label at the foot of the side bar
+    forms::Label zhun{"zhun"};        // status text: play state, speed, volume
+    forms::Label times{"times"};      // position / duration
+    forms::Label huan{"huan"};        // download bar, measured against the seek track; pressing it seeks too
+    forms::Label next_s{"next_s"};    // notice that the next episode is about to play
+    forms::Label bo_name{"bo_name"};  // title of the item playing
+    forms::Label bo_tip{"bo_tip"};    // text of the tooltip panel `p1`
+    forms::Label bo_y{"bo_y"};        // fill of the volume track, as wide as the knob's left
+    forms::Picture ad_pic{"ad_pic"};      // holder of the top banner `adweb`
+    forms::Picture zz{"zz"};              // main area below the tabs; the player tab's panel
+    forms::Picture zzp{"zzp"};            // home page panel
+    forms::Picture Pic1{"Pic1"};          // site frame holding `Web1`
+    forms::Picture wait{"wait"};          // cover over the home page after the site failed to load
+    forms::Picture jia{"jia"};            // picture centred on `wait`; a click reloads the site
+    forms::Picture ying{"ying"};          // panel of main tabs 13 and 14
+    forms::Picture yingyong{"yingyong"};  // panel of main tab 7
+    forms::Picture zx{"zx"};              // panel of main tab 17
+    forms::Picture L1{"L1"};              // player page: the part of `zz` left of the side-bar handle
+    forms::Picture Pic2{"Pic2"};          // web player frame holding `Web2`, over the player area
+    forms::Picture qvod{"qvod"};          // player container: player control, status strip, seek track
+    forms::Picture l2{"l2"};              // side bar
+    forms::Picture Pic3{"Pic3"};          // side-bar page of the network task list
+    forms::Picture Pic4{"Pic4"};          // side-bar page of the local list
+    forms::Picture Pic5{"Pic5"};          // side-bar page of what is playing now
+    forms::Picture shan{"shan"};          // strip at the foot of the side bar holding `qk`
+    forms::Picture bo_foot{"bo_foot"};    // control bar under the player
+    forms::Picture yin{"yin"};            // volume track
+    forms::Picture bo_v{"bo_v"};          // volume knob
+    forms::Picture bo_zt{"bo_zt"};        // status strip above the seek track
+    forms::Picture gunt{"gunt"};          // seek track
+    forms::Picture gunt1{"gunt1"};        // seek thumb
+    forms::Picture bo_ad{"bo_ad"};        // cover over the player control while it does not play
+    forms::Picture adp{"adp"};            // picture centred on `bo_ad`; a click plays or pauses
+    forms::Picture ad_huan{"ad_huan"};    // frame of the advertisement `Web7`, centred on `bo_ad`
+    forms::Picture qvodx{"qvodx"};        // picture, a 28-pixel strip across the top of the player control
+    forms::Picture p1{"p1"};              // the window's own tooltip panel
+    forms::Line Line1{"Line1"};  // separator line in `shan`
+    forms::WebPane Web1;   // the site's catalogue pages (home page)
+    forms::WebPane Web2;   // web player, for items the player control does not play
+    forms::WebPane Web3;   // network task list page
+    forms::WebPane Web4;   // local list page
+    forms::WebPane Web5;   // now-playing information
+    forms::WebPane Web6;   // statistics request, never shown
+    forms::WebPane Web7;   // advertisement beside the player
+    forms::WebPane Web9;   // pages of main tabs 13 and 14
+    forms::WebPane Web10;  // page of main tab 7
+    forms::WebPane Web11;  // page of main tab 17
+    forms::WebPane adweb;  // advertisement banner at the top right
+    forms::PlayerHost QvodC;  // the player control
+    forms::Timer Timer1;  // every second: status line and playback supervision
+    forms::Timer Timer2;  // end of playback
+    forms::Timer Timer3;  // the player's processes, shortly after start-up and after a hand-off
+    forms::Timer Timer4;  // retry of a failed next-episode request
+    forms::Timer Timer5;  // upgrade check, once after start-up
+    forms::Timer Timer8;  // advertisement pop-up
 
     // Window members.
     std::string config_path;
