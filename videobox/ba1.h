@@ -66,8 +66,8 @@ public:
     // mouse, 3 control bar background, 4 volume knob, 5 maximised title-bar button, 6 top-most button,
     // 7 main tabs selected or under the mouse, 8 main tabs normal, 9 side-bar tabs, 10 side-bar header,
     // 11 side-bar handle, 12 play or pause, 13 stop, 14 mute, 15 volume track, 16 full screen, open file,
-    // shutdown and side-bar buttons, 17 the full screen, open file and side-bar buttons under the mouse, 18 previous and
-    // next episode.
+    // shutdown and side-bar buttons, 17 the full screen, open file and side-bar buttons under the mouse,
+    // 18 previous and next episode.
     std::array<std::unique_ptr<forms::Picture>, 19> ppt;
     // Control-bar buttons: 0 play or pause, 1 stop, 2 mute, 3 full screen, 4 open a local file, 5 previous
     // episode, 6 scheduled shutdown, 7 next episode, 8 show or hide the side bar.
