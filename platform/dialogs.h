@@ -1,5 +1,6 @@
 #pragma once
-// Modal message boxes.
+// Modal message boxes and the file dialog.
+#include <optional>
 #include <string>
 
 enum class Buttons { ok, ok_cancel, yes_no };
@@ -10,4 +11,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual Answer message_box(const std::string& text, Buttons buttons, Icon icon, const std::string& title) = 0;
+    // The file the user chose to open, nothing when the dialog was cancelled. The
+    // filter is "description|patterns|description|patterns...", patterns separated by ";".
+    virtual std::optional<std::string> open_file(const std::string& filter, const std::string& title) = 0;
 };

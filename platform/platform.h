@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
+#include "platform/text_metrics.h"
 #include "platform/tray.h"
 #include "platform/window_search.h"
 #include "platform/window_system.h"
@@ -33,6 +34,8 @@ struct Platform {
     Tray& tray;
     WindowSearch& window_search;
     const Resources& resources;
+    // The labels' font, for labels that size themselves.
+    const TextMetrics& text_metrics;
     // The folder of the program's files: the executable's folder unless overridden.
     std::string program_dir;
     // The site base URL, ending in "/".

@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/image.h"
+#include "platform/text_metrics.h"
 
 namespace forms {
 
@@ -50,15 +52,43 @@ private:
     int index_;
 };
 
+class Label;
+
+// A label's caption: setting it sizes a label that sizes itself to its text.
+class LabelCaption {
+public:
+    explicit LabelCaption(Label& owner) : owner_(owner) {}
+    LabelCaption(const LabelCaption&) = delete;
+    LabelCaption& operator=(const LabelCaption& other) { return *this = other.text_; }
+    LabelCaption& operator=(std::string text);
+    LabelCaption& operator=(std::string_view text) { return *this = std::string(text); }
+    LabelCaption& operator=(const char* text) { return *this = std::string(text); }
+
+    operator const std::string&() const { return text_; }
+    const std::string& str() const { return text_; }
+    bool empty() const { return text_.empty(); }
+    std::size_t find(std::string_view what) const { return text_.find(what); }
+    friend bool operator==(const LabelCaption& caption, std::string_view text) { return caption.text_ == text; }
+
+private:
+    Label& owner_;
+    std::string text_;
+};
+
 class Label : public Control {
 public:
     using Control::Control;
     std::string shown_text() const override { return Caption; }
-    std::string Caption;
+    LabelCaption Caption{*this};
     std::uint32_t ForeColor = 0x000000;
     std::uint32_t BackColor = 0xFFFFFF;
+    // A label with AutoSize takes the size of its caption whenever the caption is set
+    // or fit() runs; it needs metrics of the font it is drawn in.
     bool AutoSize = false;
     bool WordWrap = false;
+    const TextMetrics* metrics = nullptr;
+    // Sizes the label to its caption when AutoSize is on.
+    void fit();
 };
 
 class CheckBox : public Control {

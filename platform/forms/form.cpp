@@ -16,18 +16,43 @@ void Form::Show() {
 }
 
 void Form::set_window_state(WindowState state) {
+    if (state == state_) return;
     state_ = state;
-    if (state != WindowState::maximized) return;
-    MinMaxInfo info;
-    info.max_width = info.max_track_width = to_pixels(Width);
-    info.max_height = info.max_track_height = to_pixels(Height);
-    info.max_x = to_pixels(Left);
-    info.max_y = to_pixels(Top);
-    if (GetMinMaxInfo) GetMinMaxInfo(info);
-    Left = to_twips(info.max_x);
-    Top = to_twips(info.max_y);
-    Width = to_twips(info.max_width);
-    Height = to_twips(info.max_height);
+    if (state == WindowState::maximized) {
+        if (!zoomed_) {
+            normal_left_ = Left;
+            normal_top_ = Top;
+            normal_width_ = Width;
+            normal_height_ = Height;
+        }
+        zoomed_ = true;
+        MinMaxInfo info;
+        info.max_width = info.max_track_width = to_pixels(Width);
+        info.max_height = info.max_track_height = to_pixels(Height);
+        info.max_x = to_pixels(Left);
+        info.max_y = to_pixels(Top);
+        if (GetMinMaxInfo) GetMinMaxInfo(info);
+        Left = to_twips(info.max_x);
+        Top = to_twips(info.max_y);
+        Width = to_twips(info.max_width);
+        Height = to_twips(info.max_height);
+    } else if (state == WindowState::normal && zoomed_) {
+        zoomed_ = false;
+        Left = normal_left_;
+        Top = normal_top_;
+        Width = normal_width_;
+        Height = normal_height_;
+    }
+    if (Resize) Resize();
+}
+
+void Form::Move(int left, int top, int width, int height) {
+    const bool resized = width != Width || height != Height;
+    Left = left;
+    Top = top;
+    Width = width;
+    Height = height;
+    if (resized && Resize) Resize();
 }
 
 MenuItem* Form::find_menu_item(const std::string& item_name) const {

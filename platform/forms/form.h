@@ -36,8 +36,13 @@ public:
     void Show();
     void Hide() { Visible = false; }
     WindowState window_state() const { return state_; }
-    // Minimising and restoring keep the bounds; maximising asks GetMinMaxInfo for them.
+    // Minimising keeps the bounds; maximising asks GetMinMaxInfo for them; restoring a
+    // maximised window gives back the bounds it had before. A change of size raises Resize.
     void set_window_state(WindowState state);
+    // Moves and sizes the window (twips); a change of size raises Resize.
+    void Move(int left, int top, int width, int height);
+    // Sizes the window (twips), keeping its position; a change of size raises Resize.
+    void set_size(int width, int height) { Move(Left, Top, width, height); }
 
     // The control with that name and index (-1 outside control arrays), or nullptr.
     Control* find(const std::string& control_name, int index = -1) const;
@@ -61,6 +66,10 @@ public:
 
     std::function<void()> Click, DblClick;
     std::function<void(const MouseEvent&)> MouseDown, MouseMove, MouseUp;
+    // Raised when the window's size or state changes.
+    std::function<void()> Resize;
+    // A key pressed while the window is active: key code and shift state (1 Shift, 2 Ctrl, 4 Alt).
+    std::function<void(int key, int shift)> KeyDown;
 
 protected:
     // Registers a control the form owns, so that it can be found by name.
@@ -74,6 +83,10 @@ private:
     std::vector<MenuItem*> menus_;
     bool loaded_ = false;
     WindowState state_ = WindowState::normal;
+    // Whether the bounds are those of the maximised window (also while it is minimised
+    // from there), and the bounds to give back when it is restored.
+    bool zoomed_ = false;
+    int normal_left_ = 0, normal_top_ = 0, normal_width_ = 0, normal_height_ = 0;
 };
 
 }  // namespace forms

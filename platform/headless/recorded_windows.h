@@ -9,16 +9,23 @@
 namespace headless {
 
 // Keeps what the program asked of the window system, for tests to read; pop-up
-// menus are recorded.
+// menus, moves, resizes and top-most changes are recorded.
 class RecordedWindows : public WindowSystem {
 public:
     explicit RecordedWindows(EffectLog& log) : log_(log) {}
     void begin_resize(forms::Form& form, int hit_test) override {
         resized_form = form.name();
         resize_hit_test = hit_test;
+        log_.add("sizing " + form.name() + " " + std::to_string(hit_test));
     }
+    void begin_move(forms::Form& form) override { log_.add("drag " + form.name()); }
     void set_capture(forms::Form& form) override { capture = form.name(); }
+    void set_capture(forms::Control& control) override { capture = control.display_name(); }
     void release_capture() override { capture.clear(); }
+    void set_topmost(forms::Form& form, bool on) override {
+        form.TopMost = on;
+        log_.add(std::string("topmost ") + form.name() + (on ? " on" : " off"));
+    }
     void set_round_region(forms::Form& form, int width, int height, int ellipse_width, int ellipse_height) override {
         region_form = form.name();
         region = {width, height, ellipse_width, ellipse_height};

@@ -160,6 +160,11 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "traywindow") done = tray_window_command(rest);
     else if (verb == "menu") done = menu_command(rest);
     else if (verb == "put") done = put_file(rest);
+    else if (verb == "pick") done = pick_command(rest);
+    else if (verb == "key") done = key_command(rest);
+    else if (verb == "resize") done = resize_command(rest);
+    else if (verb == "state") done = state_command(rest);
+    else if (verb == "screen") done = screen_command(rest);
     else if (verb == "readonly") done = make_read_only(rest);
     else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick") done = pane_command(verb, rest);
     else done = control_command(verb, rest);
@@ -189,6 +194,7 @@ bool ScenarioDriver::control_command(const std::string& verb, const std::string&
     forms::MouseEvent event;
     if (!(in >> kind >> event.x >> event.y)) return false;
     in >> button;
+    if (!in.eof() && !(in >> event.shift)) return false;
     event.button = button == "left"     ? forms::MouseButton::left
                    : button == "right"  ? forms::MouseButton::right
                    : button == "middle" ? forms::MouseButton::middle
@@ -300,6 +306,60 @@ bool ScenarioDriver::menu_command(const std::string& item_name) {
     return false;
 }
 
+bool ScenarioDriver::pick_command(const std::string& rest) {
+    if (rest.empty()) return false;
+    if (rest == "cancel") world_.dialogs.queue_pick(std::nullopt);
+    else world_.dialogs.queue_pick(rest);
+    return true;
+}
+
+bool ScenarioDriver::key_command(const std::string& rest) {
+    std::istringstream in(rest);
+    int key = 0, shift = 0;
+    if (!(in >> key)) return false;
+    if (!in.eof() && !(in >> shift)) return false;
+    for (auto* form : program_.forms())
+        if (form->loaded() && form->Visible) {
+            if (form->KeyDown) form->KeyDown(key, shift);
+            return true;
+        }
+    problem_ = "no window is shown";
+    return false;
+}
+
+bool ScenarioDriver::resize_command(const std::string& rest) {
+    std::istringstream in(rest);
+    std::string name;
+    int width = 0, height = 0;
+    if (!(in >> name >> width >> height)) return false;
+    forms::Form* form = find_form(name);
+    if (!form) return false;
+    form->set_size(width, height);
+    return true;
+}
+
+bool ScenarioDriver::state_command(const std::string& rest) {
+    const auto [name, state] = split_word(rest);
+    forms::Form* form = find_form(name);
+    if (!form) return false;
+    if (state == "normal") form->set_window_state(forms::WindowState::normal);
+    else if (state == "minimized") form->set_window_state(forms::WindowState::minimized);
+    else if (state == "maximized") form->set_window_state(forms::WindowState::maximized);
+    else return false;
+    return true;
+}
+
+bool ScenarioDriver::screen_command(const std::string& rest) {
+    std::istringstream in(rest);
+    int width = 0, height = 0;
+    Rect work;
+    if (!(in >> width >> height >> work.left >> work.top >> work.right >> work.bottom)) return false;
+    if (width <= 0 || height <= 0 || work.width() <= 0 || work.height() <= 0) return false;
+    world_.screen.screen_bounds = {0, 0, width, height};
+    world_.screen.work = work;
+    return true;
+}
+
 bool ScenarioDriver::put_file(const std::string& rest) {
     const auto [relative_path, text] = split_word(rest);
     if (relative_path.empty()) return false;
@@ -358,7 +418,8 @@ void ScenarioDriver::show_form(const std::string& name) {
         return;
     }
     out_ << f->name() << " loaded=1 visible=" << f->Visible << " state=" << state_name(f->window_state())
-         << " topmost=" << f->TopMost << " width=" << f->Width << " height=" << f->Height << "\n";
+         << " topmost=" << f->TopMost << " left=" << f->Left << " top=" << f->Top << " width=" << f->Width
+         << " height=" << f->Height << " pointer=" << static_cast<int>(f->MousePointer) << "\n";
 }
 
 void ScenarioDriver::print_file(const std::string& relative_path) {

@@ -42,6 +42,11 @@ private:
     bool tray_window_command(const std::string& rest);
     bool menu_command(const std::string& item_name);
     bool put_file(const std::string& rest);
+    bool pick_command(const std::string& rest);
+    bool key_command(const std::string& rest);
+    bool resize_command(const std::string& rest);
+    bool state_command(const std::string& rest);
+    bool screen_command(const std::string& rest);
     bool make_read_only(const std::string& relative_path);
     void show_control(const std::string& target);
     bool show_pixel(const std::string& rest);

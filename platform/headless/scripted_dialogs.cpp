@@ -42,4 +42,12 @@ Answer ScriptedDialogs::message_box(const std::string& text, Buttons buttons, Ic
     return answer;
 }
 
+std::optional<std::string> ScriptedDialogs::open_file(const std::string& filter, const std::string& title) {
+    log_.add("filedialog " + visible_breaks(title) + " | " + visible_breaks(filter));
+    if (picks_.empty()) return std::nullopt;
+    std::optional<std::string> path = std::move(picks_.front());
+    picks_.pop_front();
+    return path;
+}
+
 }  // namespace headless

@@ -3,6 +3,7 @@
 // simulated and recorded.
 #include <string>
 
+#include "platform/fonts/label_font.h"
 #include "platform/headless/effect_log.h"
 #include "platform/headless/fixed_screen.h"
 #include "platform/headless/listed_adapters.h"
@@ -42,6 +43,7 @@ struct World {
     ListedProcesses processes{log};
     RecordingTray tray{log};
     OfferedWindows window_search;
+    fonts::LabelFont label_font;
     Platform platform;
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts/label_font.h"
+#include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/timer.h"
@@ -127,6 +129,58 @@ TEST(Menu, FindsItemsAnywhereInTheTree) {
     EXPECT_EQ(menu.find("deep")->Caption, "x");
     EXPECT_EQ(menu.find("kaiqi")->Caption, "开启");
     EXPECT_EQ(menu.find("none"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FormBounds, MaximisingAndRestoringRaiseResizeAndRestoreGivesBackTheBoundsOfBefore) {
+    forms::Form form("BA1");
+    form.Move(150, 300, 13350, 8700);
+    int resizes = 0;
+    form.Resize = [&] { ++resizes; };
+    form.GetMinMaxInfo = [](forms::MinMaxInfo& info) {
+        info.max_x = info.max_y = 0;
+        info.max_width = 1366;
+        info.max_height = 728;
+    };
+    form.set_window_state(forms::WindowState::maximized);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(std::vector<int>({form.Left, form.Top, form.Width, form.Height}),
+              std::vector<int>({0, 0, 1366 * 15, 728 * 15}));
+    form.set_window_state(forms::WindowState::minimized);
+    form.set_window_state(forms::WindowState::maximized);
+    form.set_window_state(forms::WindowState::normal);
+    EXPECT_EQ(std::vector<int>({form.Left, form.Top, form.Width, form.Height}),
+              std::vector<int>({150, 300, 13350, 8700}));
+    EXPECT_EQ(resizes, 4);
+
+    form.set_size(13350, 8700);
+    EXPECT_EQ(resizes, 4) << "the same size raises nothing";
+    form.set_size(12000, 8700);
+    EXPECT_EQ(resizes, 5);
+}
+
+TEST(LabelAutoSize, TakesTheSizeOfItsCaptionInTheLabelFont) {
+    const fonts::LabelFont font;
+    ASSERT_TRUE(font.loaded());
+    forms::Label label("times");
+    label.metrics = &font;
+    label.Caption = "00:00 / 00:00";
+    EXPECT_EQ(label.Width, 0) << "a label without AutoSize keeps its size";
+    label.AutoSize = true;
+    label.fit();
+    const TextSize one_line = font.measure("00:00 / 00:00");
+    EXPECT_GT(one_line.width, 40);
+    EXPECT_EQ(label.Width, one_line.width);
+    EXPECT_EQ(label.Height, one_line.height);
+    // Chinese characters are as wide as the font is high; a line break adds a line.
+    EXPECT_EQ(font.measure("播放中").width, 3 * fonts::label_pixels);
+    label.Caption = "已停止\n已暂停 (5Kbps/S)";
+    EXPECT_EQ(label.Width, font.measure("已暂停 (5Kbps/S)").width);
+    EXPECT_EQ(label.Height, 2 * one_line.height);
+    EXPECT_EQ(fonts::LabelFont("/nonexistent.ttf").measure("x").width, 0);
 }
 
 }  // namespace
