@@ -108,13 +108,16 @@ void BA1::create_controls() {
         add(*control);
 
     for (int i : {7, 8, 9, 11, 12, 13, 14, 16, 17}) npc[i]->Click = [this, i] { npc_Click(i); };
-    bo_but[1]->Click = [this] { bo_but_Click(1); };
     jia.Click = webe.Click = [this] { jia_Click(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
-    for (auto& [item, action] : {std::pair{"c_f", &BA1::CCC}, std::pair{"c_shan", &BA1::ddd}, std::pair{"c_shan2", &BA1::eee}})
-        tip_.webc.find(item)->Click = [this, action = action] { (this->*action)(); };
+    for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip,
+                                &bo_y})
+        label->metrics = &platform_.text_metrics;
+    connect_chrome();
+    connect_player_controls();
+    connect_menus();
 }
 
 std::string BA1::read_setting(const char* key) const { return read_ini(config_path, "S_q", key, "0"); }

@@ -56,6 +56,21 @@ public:
     void ddd();
     void eee();
 
+    // The window's shape: the layout run on every resize, the frame painted around it
+    // and the player's own layout, which other operations run directly too.
+    void Form_Resize();
+    void qvod_Resize();
+    // Top-most on (1) or off (anything else).
+    void zhi_d(int on);
+    // Compact mode shows only the player in a small top-most window; `jbi` leaves it.
+    void enter_compact();
+    void jbi_Click();
+
+    // The side bar's command label and the list commands of its menu.
+    void qk_Click();
+    void qk_xl();
+    void qk_xw();
+
     // Controls, by the names the window gives them.
     // Title-bar buttons, tabs and side-bar chrome: 0 minimise, 1 maximise or restore, 2 close, 3 skin menu,
     // 4 top-most, 5 main menu, 6 side-bar handle, 10 side-bar header, 15 compact mode; main tabs 8 home
@@ -164,10 +179,27 @@ public:
     int play_state = 0;
     int retry_count = 0;
 
+    // Window shape: 1 while in compact mode; whether the window is being dragged by its caption.
+    int compact_mode = 0;
+    bool caption_drag = false;
+
 private:
     void Form_Load() override;
     void create_controls();
     void connect_panes();
+
+    // Layout and chrome: title-bar buttons, dragging, border resizing and hover.
+    void connect_chrome();
+    void pane_layout();
+    void side_bar_handle_layout();
+    void side_bar_layout();
+    void compact_layout();
+
+    // The player's buttons, seek and volume tracks and the keyboard.
+    void connect_player_controls();
+
+    // The menus of `tip` and the help tips window.
+    void connect_menus();
     void paint_buttons();
     void paint_frame();
     void copy_frame(forms::Picture& target, int strip, int x, int width, int height);
