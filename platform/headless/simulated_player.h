@@ -1,6 +1,8 @@
 #pragma once
 // The simulated media player. Its state is shared with the scenario, which moves
-// what a real player would move by itself (position, buffering, speed ...).
+// what a real player would move by itself (position, buffering, speed ...). Like a
+// real player it keeps its volume between 0 and 100; a seek is taken as asked, even
+// past either end, so that the program's own corrections show.
 #include <string>
 
 #include "platform/headless/effect_log.h"
@@ -40,9 +42,9 @@ public:
     int progress() const override { return s_.progress; }
     void prefetch(const std::string& url) override { log_.add("prefetch " + url); }
     int volume() const override { return s_.volume; }
-    void set_volume(int volume) override { s_.volume = volume; }
-    void set_mute(bool mute) override { s_.mute = mute; }
-    void set_full_screen(bool full) override { s_.full_screen = full; }
+    void set_volume(int volume) override;
+    void set_mute(bool mute) override;
+    void set_full_screen(bool full) override;
     void set_ad_url(const std::string& url) override { s_.ad_url = url; }
 
 private:
