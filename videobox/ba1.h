@@ -197,6 +197,24 @@ private:
 
     // The player's buttons, seek and volume tracks and the keyboard.
     void connect_player_controls();
+    void play_or_pause();
+    void stop_playback();
+    void toggle_mute();
+    void full_screen();
+    void open_local_file();
+    void step_episode_button(int index, int direction);
+    // Seeks where a release on the seek track asks for, if anywhere, then takes back a
+    // position the player reports past the end.
+    void seek_to(std::optional<int> position);
+    // Every volume gesture turns the sound on; the knob's place sets the volume.
+    void unmute_for_volume();
+    void set_volume_knob(int left);
+    void Form_KeyDown(int key, int shift);
+    void seek_by_keys(int key);
+    void step_volume(int step);
+    // How far the seek thumb and the volume knob can move, as laid out now.
+    int seek_travel() const;
+    int volume_travel() const;
 
     // The menus of `tip` and the help tips window.
     void connect_menus();

@@ -216,19 +216,4 @@ void BA1::record_position() {
     cur_pos = 0;
 }
 
-void BA1::bo_but_Click(int index) {
-    if (index != 1) return;
-    Player& player = QvodC.player();
-    if (Pic2.Visible || player.url().empty()) return;
-    bo_ad.Visible = true;
-    QvodC.Visible = false;
-    record_position();
-    Timer1.set_enabled(false);
-    player.stop();
-    bo_but[0]->ToolTipText = texts::tip_play;
-    copy_frame(*bo_but[0], 12, 0, 50, 30);
-    copy_frame(*bo_but[1], 13, 0, 25, 25);
-    zhun.Caption = texts::state_stopped;
-}
-
 }  // namespace videobox
