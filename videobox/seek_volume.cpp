@@ -83,7 +83,8 @@ std::optional<int> dragged_knob_left(int left, int x, int travel) {
 
 std::optional<int> volume_of_knob(int left, int travel) {
     if (travel <= 0) return std::nullopt;
-    return static_cast<int>(std::clamp(static_cast<long long>(left), 0LL, static_cast<long long>(travel)) * 100 / travel);
+    const long long on_track = std::clamp(static_cast<long long>(left), 0LL, static_cast<long long>(travel));
+    return static_cast<int>(on_track * 100 / travel);
 }
 
 }  // namespace videobox

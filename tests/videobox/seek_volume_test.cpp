@@ -120,24 +120,33 @@ TEST(Tracks, TravelIsWhatTheKnobLeavesOfTheTrack) {
     struct Case {
         int track, knob, expected;
     };
-    const Case cases[] = {{80, 10, 70}, {0, 0, 0}, {10, 80, 0}, {0, 12, 0}, {INT_MAX, INT_MIN, INT_MAX}, {INT_MIN, INT_MAX, 0}};
-    for (const Case& c : cases) EXPECT_EQ(videobox::travel_of(c.track, c.knob), c.expected) << c.track << " " << c.knob;
+    const Case cases[] = {
+        {80, 10, 70}, {0, 0, 0}, {10, 80, 0}, {0, 12, 0}, {INT_MAX, INT_MIN, INT_MAX}, {INT_MIN, INT_MAX, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(videobox::travel_of(c.track, c.knob), c.expected) << c.track << " " << c.knob;
 }
 
 TEST(Tracks, SteppedValuesDoNotOverflow) {
     struct Case {
         int value, step, expected;
     };
-    const Case cases[] = {{50, 10, 60}, {5, -10, -5}, {INT_MAX, 10, INT_MAX}, {INT_MIN, -10, INT_MIN}, {INT_MAX - 3, 10, INT_MAX}};
-    for (const Case& c : cases) EXPECT_EQ(videobox::stepped(c.value, c.step), c.expected) << c.value << " " << c.step;
+    const Case cases[] = {
+        {50, 10, 60}, {5, -10, -5}, {INT_MAX, 10, INT_MAX}, {INT_MIN, -10, INT_MIN}, {INT_MAX - 3, 10, INT_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(videobox::stepped(c.value, c.step), c.expected) << c.value << " " << c.step;
 }
 
 TEST(VolumeKnob, PressPutsTheKnobOnTheTrack) {
     struct Case {
         int x, travel, expected;
     };
-    const Case cases[] = {{40, 70, 40}, {70, 70, 70}, {75, 70, 70}, {-3, 70, 0}, {40, 0, 0}, {40, -5, 0}, {INT_MAX, 70, 70}};
-    for (const Case& c : cases) EXPECT_EQ(videobox::pressed_knob_left(c.x, c.travel), c.expected) << c.x << " " << c.travel;
+    const Case cases[] = {
+        {40, 70, 40}, {70, 70, 70}, {75, 70, 70}, {-3, 70, 0}, {40, 0, 0}, {40, -5, 0}, {INT_MAX, 70, 70},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(videobox::pressed_knob_left(c.x, c.travel), c.expected) << c.x << " " << c.travel;
 }
 
 TEST(VolumeKnob, DragPastEitherEndLeavesTheKnobWhereItWas) {
