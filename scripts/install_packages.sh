@@ -8,9 +8,14 @@ packages=(
   libfreetype-dev fonts-wqy-microhei fontconfig
   libcurl4-openssl-dev
 )
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(util-linux nodejs chromium nginx curl)
-fi
+# --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
+fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
+for option in "$@"; do
+  case "$option" in
+    --tests) packages+=(util-linux nodejs chromium nginx curl "${fuzz_packages[@]}") ;;
+    --fuzz) packages+=("${fuzz_packages[@]}") ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
