@@ -207,6 +207,8 @@ private:
     // hidden or minimised; select_page, when given, then picks the dialog's page.
     void show_dialog(forms::Form& dialog, const std::function<void()>& select_page = {});
     void show_help();
+    // Leaves top-most as the top-most button does when the user turns it off.
+    void leave_top_most();
     void paint_buttons();
     void paint_frame();
     void copy_frame(forms::Picture& target, int strip, int x, int width, int height);

@@ -25,6 +25,8 @@ void BA1::connect_menus() {
                        {"help", [this] { show_help(); }}});
     connect(tip_.pifu, {{"green", [this] { p_p(0); }}, {"blue", [this] { p_p(1); }}, {"hei", [this] { p_p(2); }}});
     connect(tip_.webc, {{"c_f", [this] { CCC(); }}, {"c_shan", [this] { ddd(); }}, {"c_shan2", [this] { eee(); }}});
+    connect(tip_.c_fie, {{"renwub", [this] { qk_xl(); }}, {"wenjianb", [this] { qk_xw(); }}});
+    qk.Click = [this] { qk_Click(); };
 }
 
 void BA1::popup_tip_menu(forms::MenuItem& menu, int x, int y) {

@@ -1,5 +1,6 @@
-// Dialogs over the main window, with the main window top-most, hidden or minimised:
-// top-most is given up while the dialog comes up.
+// Dialogs over the main window and the download folder's command, with the main window
+// top-most, hidden or minimised: top-most is given up while the dialog comes up, and
+// for good before the file manager opens.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -111,6 +112,29 @@ TEST_F(DialogOverWindow, HelpComesUpOverAWindowBroughtBackAndTopMostOnlyOnceItIs
         EXPECT_EQ(window->window_state(), forms::WindowState::normal);
         EXPECT_EQ(window->TopMost, c.top_most);
     }
+}
+
+TEST_F(DialogOverWindow, OpeningTheDownloadFolderTurnsTopMostOffAsTheTopMostButtonDoes) {
+    make_top_most();
+    choose("wenjianb");
+    EXPECT_TRUE(world.log.take().empty()) << "an empty folder opens nothing and stays top-most";
+    EXPECT_TRUE(window->TopMost);
+
+    folder.put("down/film.rmvb", "x");
+    choose("wenjianb");
+    EXPECT_EQ(world.log.take(), (std::vector<std::string>{"topmost BA1 off", "explore " + folder / "down/"}));
+    EXPECT_FALSE(window->TopMost);
+    EXPECT_EQ(window->npc[4]->ToolTipText, "置顶");
+    // The button shows its normal frame for "置顶", the first cell of its strip, not the one at 48.
+    const forms::Image& button = window->npc[4]->surface;
+    const forms::Image& strip = window->ppt[6]->surface;
+    int differing = 0;
+    for (int y = 0; y < 21; ++y)
+        for (int x = 0; x < 24; ++x) {
+            EXPECT_EQ(button.at(x, y), strip.at(x, y));
+            differing += strip.at(x, y) != strip.at(48 + x, y);
+        }
+    EXPECT_GT(differing, 0);
 }
 
 }  // namespace
