@@ -3,6 +3,7 @@
 // around it, its timers and the playback state.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -218,6 +219,14 @@ private:
 
     // The menus of `tip` and the help tips window.
     void connect_menus();
+    // Pops up a menu of `tip`, loading the form first; (x, y) in pixels of this window.
+    void popup_tip_menu(forms::MenuItem& menu, int x, int y);
+    // Shows a dialog modeless over this window, bringing the window back first when it is
+    // hidden or minimised; select_page, when given, then picks the dialog's page.
+    void show_dialog(forms::Form& dialog, const std::function<void()>& select_page = {});
+    void show_help();
+    // Leaves top-most as the top-most button does when the user turns it off.
+    void leave_top_most();
     void paint_buttons();
     void paint_frame();
     void copy_frame(forms::Picture& target, int strip, int x, int width, int height);

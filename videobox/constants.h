@@ -1,11 +1,13 @@
 #pragma once
-// Fixed facts of the video box. The site and the player vendor's page are set by the build.
+// Fixed facts of the video box. The site, the maker's home page and the player vendor's
+// page are set by the build.
 #include <string_view>
 
 namespace videobox {
 
 inline constexpr std::string_view product_name = "Pelmora";
 inline constexpr std::string_view default_site_url = VIDEOBOX_SITE_URL;
+inline constexpr std::string_view home_page_url = VIDEOBOX_HOME_URL;
 
 // The player control: its class, and where the program ships it for registration.
 inline constexpr std::string_view player_class_id = "clsid:F3D0D36F-23F8-4682-A195-74C92B03D4AF";

@@ -53,6 +53,7 @@ inline constexpr std::string_view tip_next = "下一集";
 inline constexpr std::string_view tip_close_side = "关闭侧栏";
 inline constexpr std::string_view tip_maximize = "最大化";
 inline constexpr std::string_view tip_top = "置顶";
+inline constexpr std::string_view tip_untop = "取消置顶";
 inline constexpr std::string_view files_in_use_balloon = "部分文件可能正在使用中，未删除成功！请手动删除！";
 inline constexpr std::string_view message_title = "提示：";
 inline constexpr std::string_view balloon_title_suffix = "提示:";

@@ -15,6 +15,11 @@ void Form::Show() {
     Visible = true;
 }
 
+void Form::Unload() {
+    Visible = false;
+    loaded_ = false;
+}
+
 void Form::set_window_state(WindowState state) {
     if (state == state_) return;
     state_ = state;

@@ -162,6 +162,24 @@ TEST(FormBounds, MaximisingAndRestoringRaiseResizeAndRestoreGivesBackTheBoundsOf
     EXPECT_EQ(resizes, 5);
 }
 
+TEST(FormLoad, AnUnloadedFormIsHiddenAndRunsItsLoadAgainWhenShownAgain) {
+    struct CountingForm : forms::Form {
+        CountingForm() : forms::Form("tip") {}
+        void Form_Load() override { ++loads; }
+        int loads = 0;
+    } form;
+    form.Show();
+    form.Show();
+    EXPECT_EQ(form.loads, 1);
+    form.Unload();
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(form.Visible);
+    form.Show();
+    EXPECT_TRUE(form.loaded());
+    EXPECT_TRUE(form.Visible);
+    EXPECT_EQ(form.loads, 2);
+}
+
 TEST(LabelAutoSize, TakesTheSizeOfItsCaptionInTheLabelFont) {
     const fonts::LabelFont font;
     ASSERT_TRUE(font.loaded());
