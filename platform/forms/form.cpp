@@ -15,6 +15,11 @@ void Form::Show() {
     Visible = true;
 }
 
+void Form::Unload() {
+    loaded_ = false;
+    Visible = false;
+}
+
 void Form::set_window_state(WindowState state) {
     if (state == state_) return;
     state_ = state;

@@ -35,6 +35,8 @@ public:
     // Loads the form if needed and shows it.
     void Show();
     void Hide() { Visible = false; }
+    // Unloads the form: it disappears, and the next Load or Show loads it afresh.
+    void Unload();
     WindowState window_state() const { return state_; }
     // Minimising keeps the bounds; maximising asks GetMinMaxInfo for them; restoring a
     // maximised window gives back the bounds it had before. A change of size raises Resize.
