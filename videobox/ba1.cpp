@@ -23,7 +23,7 @@ constexpr ButtonSize npc_sizes[] = {
 
 }  // namespace
 
-BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player)
+BA1::BA1(Platform& platform, TipForm& tip, BA3& settings, std::string command_line, std::unique_ptr<Player> player)
     : forms::Form("BA1"),
       Web1(platform.browsers, "Web1"),
       Web2(platform.browsers, "Web2"),
@@ -45,6 +45,7 @@ BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique
       Timer8(platform.loop, "Timer8", 5000),
       platform_(platform),
       tip_(tip),
+      settings_(settings),
       command_line_(std::move(command_line)),
       lists_(platform.program_dir),
       tray_(platform.tray, platform.windows, std::string(product_name) + std::string(texts::balloon_title_suffix)) {

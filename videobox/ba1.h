@@ -14,6 +14,7 @@
 #include "platform/forms/timer.h"
 #include "platform/forms/web_pane.h"
 #include "platform/platform.h"
+#include "videobox/ba3.h"
 #include "videobox/play_lists.h"
 #include "videobox/tip_form.h"
 
@@ -31,7 +32,7 @@ public:
     static constexpr std::uint32_t jbi_color = 192;
     static constexpr std::uint32_t qk_color = 5921370;
 
-    BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player);
+    BA1(Platform& platform, TipForm& tip, BA3& settings, std::string command_line, std::unique_ptr<Player> player);
 
     // The colour scheme n: 0 green, 1 blue, 2 black.
     void p_p(int scheme);
@@ -255,6 +256,8 @@ private:
 
     Platform& platform_;
     TipForm& tip_;
+    // The settings dialog, which the main menu opens on a page.
+    BA3& settings_;
     std::string command_line_;
     PlayLists lists_;
     TrayIcon tray_;

@@ -6,13 +6,14 @@
 
 #include "platform/platform.h"
 #include "videobox/ba1.h"
+#include "videobox/ba3.h"
 #include "videobox/tip_form.h"
 
 namespace videobox {
 
 class VideoBox {
 public:
-    explicit VideoBox(Platform& platform) : platform(platform) {}
+    explicit VideoBox(Platform& platform) : platform(platform), settings_(platform) {}
 
     // Creates the main window if needed and shows it: 0, or error_control_not_loaded
     // when the window's player control cannot be loaded (the window then stays closed).
@@ -21,6 +22,8 @@ public:
     // player control cannot be loaded.
     BA1* main_window();
     std::vector<forms::Form*> forms();
+    // The settings dialog, loaded when it is first shown.
+    BA3& settings() { return settings_; }
 
     Platform& platform;
     // The program's command line.
@@ -28,6 +31,7 @@ public:
 
 private:
     TipForm tip_;
+    BA3 settings_;
     std::unique_ptr<BA1> ba1_;
 };
 

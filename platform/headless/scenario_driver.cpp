@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
@@ -278,7 +279,10 @@ bool ScenarioDriver::proc_command(const std::string& rest) {
     }
     const auto [name, path] = split_word(rest);
     if (name.empty() || path.empty()) return false;
-    world_.processes.running.push_back({name, path, 1000 + static_cast<int>(world_.processes.running.size())});
+    // Ids stay unique among the running ones when some were ended in between.
+    int pid = 1000;
+    for (const ProcessInfo& process : world_.processes.running) pid = std::max(pid, process.pid + 1);
+    world_.processes.running.push_back({name, path, pid});
     return true;
 }
 
