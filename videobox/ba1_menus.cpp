@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "videobox/ba1.h"
+#include "videobox/ba3.h"
 #include "videobox/constants.h"
 #include "videobox/texts.h"
 
@@ -21,7 +22,9 @@ void BA1::connect_menus() {
                           {"fz", [this] { Web1.copy(); }},
                           {"zt", [this] { Web1.paste(); }},
                           {"zy", [this] { Web1.Navigate(platform_.site_url); }}});
-    connect(tip_.r_m, {{"guanf", [this] { platform_.shell.open(std::string(home_page_url)); }},
+    connect(tip_.r_m, {{"shezhi", [this] { show_dialog(settings_, [this] { settings_.d_z_Click(1); }); }},
+                       {"about", [this] { show_dialog(settings_, [this] { settings_.d_z_Click(0); }); }},
+                       {"guanf", [this] { platform_.shell.open(std::string(home_page_url)); }},
                        {"help", [this] { show_help(); }}});
     connect(tip_.pifu, {{"green", [this] { p_p(0); }}, {"blue", [this] { p_p(1); }}, {"hei", [this] { p_p(2); }}});
     connect(tip_.webc, {{"c_f", [this] { CCC(); }}, {"c_shan", [this] { ddd(); }}, {"c_shan2", [this] { eee(); }}});

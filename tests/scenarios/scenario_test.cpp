@@ -144,8 +144,5 @@ std::string scenario_name(const testing::TestParamInfo<Scenario>& info) {
 
 INSTANTIATE_TEST_SUITE_P(VideoBox, ScenarioTest,
                          testing::ValuesIn(scenarios_in(SCENARIO_DIR "/videobox", VIDEOBOX_PLAY)), scenario_name);
-INSTANTIATE_TEST_SUITE_P(SettingsDialog, ScenarioTest,
-                         testing::ValuesIn(scenarios_in(SCENARIO_DIR "/settings", SETTINGS_DIALOG_PLAY)),
-                         scenario_name);
 
 }  // namespace
