@@ -110,7 +110,7 @@ void BA1::create_controls() {
         label->metrics = &platform_.text_metrics;
     // The text labels take the size of their text, the layout reading some of them;
     // the status text and the compact title switch with the layout.
-    for (forms::Label* label : {&ni_name, &jbi, &times, &bo_tip, &qk, &webe, &next_s}) {
+    for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &times, &bo_tip, &qk, &webe, &next_s}) {
         label->AutoSize = true;
         label->fit();
     }
