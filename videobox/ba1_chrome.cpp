@@ -1,6 +1,7 @@
 // The window's own chrome: title-bar buttons, compact mode, dragging, border resizing
 // and hover feedback with the tooltip panel.
-#include "common/config_file.h"
+#include <algorithm>
+
 #include "common/number_text.h"
 #include "platform/forms/units.h"
 #include "platform/profile.h"
@@ -30,15 +31,18 @@ bool within(const forms::Control& button, const forms::MouseEvent& e) {
 }
 
 bool shows_tip(int npc_index) {
-    for (const int i : title_buttons_with_tip)
-        if (i == npc_index) return true;
-    return false;
+    return std::ranges::find(title_buttons_with_tip, npc_index) != std::end(title_buttons_with_tip);
+}
+
+// Inside the border band of a window w x h pixels inside.
+bool inner(const forms::MouseEvent& e, int w, int h) {
+    return border < e.x && e.x < w - border && border < e.y && e.y < h - border;
 }
 
 }  // namespace
 
 void BA1::connect_chrome() {
-    edge_resize_.emplace(*this, platform_.windows, videobox_edge_width);
+    edge_resize_.emplace(*this, platform_.windows, border);
     Resize = [this] { Form_Resize(); };
     MouseMove = [this](const forms::MouseEvent& e) { Form_MouseMove(e); };
     MouseDown = [this](const forms::MouseEvent& e) { Form_MouseDown(e); };
@@ -62,16 +66,16 @@ void BA1::connect_chrome() {
     };
     bo_ad.MouseMove = [this](const forms::MouseEvent&) {
         MousePointer = forms::Pointer::normal;
-        if (jbi.ForeColor != jbi_color) jbi.ForeColor = jbi_color;
+        jbi.ForeColor = jbi_color;
     };
     bo_foot.MouseMove = [this](const forms::MouseEvent&) {
         MousePointer = forms::Pointer::normal;
-        if (jbi.ForeColor != jbi_color) jbi.ForeColor = jbi_color;
-        if (qk.ForeColor != qk_color) qk.ForeColor = qk_color;
+        jbi.ForeColor = jbi_color;
+        qk.ForeColor = qk_color;
     };
     shan.MouseMove = [this](const forms::MouseEvent&) {
         MousePointer = forms::Pointer::normal;
-        if (qk.ForeColor != qk_color) qk.ForeColor = qk_color;
+        qk.ForeColor = qk_color;
     };
     for (forms::Picture* picture : {&qvodx, &bo_zt, &zz})
         picture->MouseMove = [this](const forms::MouseEvent&) { MousePointer = forms::Pointer::normal; };
@@ -85,7 +89,7 @@ bool BA1::title_bar_click(int index) {
             return true;
         case 1: toggle_maximized(); return true;
         case 2:
-            // What closing does is the exit's business; the title bar only shows the button.
+            // Whether closing hides the window or ends the program is decided by the exit.
             copy_frame(*npc[2], 1, 138, 42, 21);
             return true;
         case 3:
@@ -175,8 +179,8 @@ void BA1::jbi_Click() {
     const int height = text_to_int(read_setting("h_h"));
     const bool resized = width != Width || height != Height;
     set_size(width, height);
-    // The same size as the compact window raises no resize, yet the window needs its
-    // normal layout back.
+    // A saved size equal to the compact window's raises no resize, yet the window needs
+    // its normal layout back.
     if (!resized) Form_Resize();
     const Rect screen = platform_.screen.bounds();
     Move(shape::centred(static_cast<long long>(screen.width()) * forms::twips_per_pixel, Width),
@@ -187,9 +191,8 @@ void BA1::Form_MouseMove(const forms::MouseEvent& e) {
     jbi.ForeColor = jbi_color;
     qk.ForeColor = qk_color;
     const int W = inner_width(), H = inner_height();
-    const bool inner = border < e.x && e.x < W - border && border < e.y && e.y < H - border;
     const bool outside = e.x < 0 || e.y < 0 || e.x > W || e.y > H;
-    if (inner || outside || left_button(e)) {
+    if (inner(e, W, H) || outside || left_button(e)) {
         MousePointer = forms::Pointer::normal;
         caption_drag = true;
         if (window_state() != forms::WindowState::maximized && left_button(e) && e.y > border && border < e.x &&
@@ -205,8 +208,7 @@ void BA1::Form_MouseMove(const forms::MouseEvent& e) {
 
 void BA1::Form_MouseDown(const forms::MouseEvent& e) {
     if (window_state() == forms::WindowState::maximized) return;
-    const int W = inner_width(), H = inner_height();
-    if (border < e.x && e.x < W - border && border < e.y && e.y < H - border) return;
+    if (inner(e, inner_width(), inner_height())) return;
     edge_resize_->mouse(EdgeMouse::press, e.x, e.y, caption_drag);
     caption_drag = false;
     // The compact window's size is no size to come back to.

@@ -1,5 +1,6 @@
-// The window's layout: every control placed in pixels from the window's size, the
-// frame painted around it, and the compact layout that shows only the player.
+// The window's layout: every control placed in pixels from the window's size at each
+// resize, in the normal window and in the compact one that shows only the player,
+// with the smallest size each keeps to. What the chrome shows is painted by the skin.
 #include "common/track_share.h"
 #include "platform/forms/units.h"
 #include "videobox/ba1.h"
