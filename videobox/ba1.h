@@ -9,14 +9,17 @@
 #include <string>
 
 #include "common/tray_icon.h"
+#include "common/window_helpers.h"
 #include "platform/forms/form.h"
 #include "platform/forms/player_host.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/web_pane.h"
 #include "platform/platform.h"
 #include "videobox/ba3.h"
+#include "videobox/button_frames.h"
 #include "videobox/play_lists.h"
 #include "videobox/tip_form.h"
+#include "videobox/window_shape.h"
 
 namespace videobox {
 
@@ -196,6 +199,30 @@ private:
     void side_bar_handle_layout();
     void side_bar_layout();
     void compact_layout();
+    // W and H: the window's inner size in pixels.
+    int inner_width() const;
+    int inner_height() const;
+    // Gives the window the size it keeps to in its mode; true when that changed the
+    // size, which has laid the window out again.
+    bool keep_size(shape::Size minimum);
+    void paint_compact_frame();
+    void paint_control_bar();
+    void paint_handle(int frame_x);
+    // The title-bar buttons, the side-bar handle and header; false for the tabs.
+    bool title_bar_click(int index);
+    void toggle_maximized();
+    void toggle_topmost();
+    void toggle_side_bar();
+    void popup_under(forms::MenuItem& menu, const forms::Picture& button);
+    void Form_MouseMove(const forms::MouseEvent& e);
+    void Form_MouseDown(const forms::MouseEvent& e);
+    void Form_MouseUp(const forms::MouseEvent& e);
+    // A button lights up while the mouse is over it and holds the mouse until it
+    // leaves, so that it sees the mouse go.
+    void hover(forms::Picture& button, bool inside, std::optional<StripBlock> frame);
+    void npc_MouseMove(int index, const forms::MouseEvent& e);
+    void bo_but_MouseMove(int index, const forms::MouseEvent& e);
+    std::optional<EdgeResize> edge_resize_;
 
     // The player's buttons, seek and volume tracks and the keyboard.
     void connect_player_controls();
@@ -226,8 +253,6 @@ private:
     // hidden or minimised; select_page, when given, then picks the dialog's page.
     void show_dialog(forms::Form& dialog, const std::function<void()>& select_page = {});
     void show_help();
-    // Leaves top-most as the top-most button does when the user turns it off.
-    void leave_top_most();
     void paint_buttons();
     void paint_frame();
     void copy_frame(forms::Picture& target, int strip, int x, int width, int height);

@@ -109,15 +109,8 @@ void BA1::qk_xw() {
             folder = qvod_save_folder(codepage::from_ansi(*settings));
     if (files::file_names(folder).empty()) return;
     // The file manager would open behind a top-most window.
-    if (npc[4]->ToolTipText == texts::tip_untop) leave_top_most();
+    if (npc[4]->ToolTipText == texts::tip_untop) npc_Click(4);
     platform_.shell.explore(folder);
-}
-
-void BA1::leave_top_most() {
-    npc[4]->ToolTipText = texts::tip_top;
-    zhi_d(0);
-    copy_frame(*npc[4], 6, 0, 24, 21);
-    npc[4]->Refresh();
 }
 
 }  // namespace videobox

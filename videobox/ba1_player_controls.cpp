@@ -81,13 +81,11 @@ void BA1::bo_but_Click(int index) {
         case 5: step_episode_button(5, 1); break;
         case 6: {
             const auto [x, y] = platform_.windows.cursor(*this);
-            platform_.windows.popup(*this, tip_.guan, x, y);
+            popup_tip_menu(tip_.guan, x, y);
             break;
         }
         case 7: step_episode_button(7, 2); break;
-        case 8:
-            if (npc[6]->Click) npc[6]->Click();
-            break;
+        case 8: npc_Click(6); break;
     }
 }
 
