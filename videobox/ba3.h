@@ -24,7 +24,7 @@ public:
     // Lets the user choose the download folder.
     void Command1_Click();
 
-    // Controls, by the names the dialog gives them. Buttons are labels with a caption.
+    // Controls, by the names the dialog gives them.
     std::array<std::unique_ptr<forms::Label>, 3> d_z;  // tabs, one per page
     std::array<std::unique_ptr<forms::Picture>, 3> p1;  // pages: about, options, download folder
     forms::Label bb{"bb"};                              // title of the page shown
@@ -33,10 +33,10 @@ public:
     std::array<std::unique_ptr<forms::CheckBox>, 9> Check1;  // the options; index 4 does not exist
     forms::Label cache_caption{"cache_caption"};             // heading of the download folder
     forms::TextBox Text1{"Text1"};                           // the download folder
-    forms::Label Command1{"Command1"};                       // browse for the download folder
-    forms::Label cmdOK{"cmdOK"};
-    forms::Label cmdCancel{"cmdCancel"};
-    forms::Label cmdApply{"cmdApply"};
+    forms::Command Command1{"Command1"};                     // browse for the download folder
+    forms::Command cmdOK{"cmdOK"};                           // stores the options and closes
+    forms::Command cmdCancel{"cmdCancel"};                   // closes without storing
+    forms::Command cmdApply{"cmdApply"};                     // stores the options
 
 private:
     void Form_Load() override;
