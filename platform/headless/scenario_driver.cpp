@@ -273,12 +273,12 @@ bool ScenarioDriver::http_command(const std::string& rest) {
 
 bool ScenarioDriver::proc_command(const std::string& rest) {
     if (rest == "clear") {
-        world_.processes.running.clear();
+        world_.processes.clear();
         return true;
     }
     const auto [name, path] = split_word(rest);
     if (name.empty() || path.empty()) return false;
-    world_.processes.running.push_back({name, path, 1000 + static_cast<int>(world_.processes.running.size())});
+    world_.processes.add(name, path);
     return true;
 }
 
@@ -448,6 +448,13 @@ forms::Form* ScenarioDriver::find_form(const std::string& name) {
 }
 
 forms::Control* ScenarioDriver::find_control(const std::string& target) {
+    // "FORM.NAME" tells apart controls of the same name on several forms.
+    const std::size_t dot = target.find('.');
+    if (dot != std::string::npos) {
+        forms::Form* form = find_form(target.substr(0, dot));
+        const auto [name, index] = parse_target(target.substr(dot + 1));
+        return form ? form->find(name, index) : nullptr;
+    }
     const auto [name, index] = parse_target(target);
     for (auto* form : program_.forms())
         if (auto* control = form->find(name, index)) return control;
