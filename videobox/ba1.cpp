@@ -111,6 +111,7 @@ void BA1::create_controls() {
     jia.Click = webe.Click = [this] { jia_Click(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer3.Tick = [this] { Timer3_Timer(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
     for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip,
                                 &bo_y})

@@ -226,6 +226,9 @@ private:
     void record_position();
     std::string read_setting(const char* key) const;
 
+    // Lifecycle: the player's processes after start-up.
+    void Timer3_Timer();
+
     Platform& platform_;
     TipForm& tip_;
     std::string command_line_;
