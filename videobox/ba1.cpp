@@ -7,6 +7,7 @@
 #include "platform/forms/units.h"
 #include "videobox/constants.h"
 #include "videobox/texts.h"
+#include "videobox/video_box.h"
 
 namespace videobox {
 namespace {
@@ -23,7 +24,10 @@ constexpr ButtonSize npc_sizes[] = {
 
 }  // namespace
 
-BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player)
+BA1::BA1(VideoBox& app, std::unique_ptr<Player> player)
+    : BA1(app, app.platform, std::move(player)) {}
+
+BA1::BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player)
     : forms::Form("BA1"),
       Web1(platform.browsers, "Web1"),
       Web2(platform.browsers, "Web2"),
@@ -43,9 +47,10 @@ BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique
       Timer4(platform.loop, "Timer4", 50000),
       Timer5(platform.loop, "Timer5", 6000),
       Timer8(platform.loop, "Timer8", 5000),
+      app_(app),
       platform_(platform),
-      tip_(tip),
-      command_line_(std::move(command_line)),
+      tip_(app.tip()),
+      command_line_(app.command_line),
       lists_(platform.program_dir),
       tray_(platform.tray, platform.windows, std::string(product_name) + std::string(texts::balloon_title_suffix)) {
     Caption = std::string(product_name);
@@ -116,6 +121,7 @@ void BA1::create_controls() {
     for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip,
                                 &bo_y})
         label->metrics = &platform_.text_metrics;
+    connect_lifecycle();
     connect_chrome();
     connect_player_controls();
     connect_menus();

@@ -18,6 +18,8 @@
 
 namespace videobox {
 
+class VideoBox;
+
 // The private link that plays an episode: kind, media link (escaped here), film name,
 // episode title, film number, source number and episode number.
 std::string play_link_of(const std::string& kind, const std::string& media_link, const std::string& name,
@@ -30,7 +32,7 @@ public:
     static constexpr std::uint32_t jbi_color = 192;
     static constexpr std::uint32_t qk_color = 5921370;
 
-    BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player);
+    BA1(VideoBox& app, std::unique_ptr<Player> player);
 
     // The colour scheme n: 0 green, 1 blue, 2 black.
     void p_p(int scheme);
@@ -70,6 +72,14 @@ public:
     void qk_Click();
     void qk_xl();
     void qk_xw();
+
+    // Quitting: the exit procedure every way of quitting goes through, the close button's
+    // choice between the tray and quitting, and the shutdown after playback armed or
+    // disarmed from the shutdown menu.
+    void ttt_v();
+    void close_Click();
+    void kaiqi_Click();
+    void quxiao_Click();
 
     // Controls, by the names the window gives them.
     // Title-bar buttons, tabs and side-bar chrome: 0 minimise, 1 maximise or restore, 2 close, 3 skin menu,
@@ -184,6 +194,7 @@ public:
     bool caption_drag = false;
 
 private:
+    BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player);
     void Form_Load() override;
     void create_controls();
     void connect_panes();
@@ -226,8 +237,11 @@ private:
     void record_position();
     std::string read_setting(const char* key) const;
 
-    // Lifecycle: the player's processes after start-up.
+    // Lifecycle: the player's processes after start-up, and quitting.
     void Timer3_Timer();
+    void connect_lifecycle();
+    void show_shutdown_state(bool armed);
+    VideoBox& app_;
 
     Platform& platform_;
     TipForm& tip_;

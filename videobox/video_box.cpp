@@ -8,7 +8,7 @@ BA1* VideoBox::main_window() {
     if (!ba1_) {
         auto player = platform.components.create_player();
         if (!player) return nullptr;
-        ba1_ = std::make_unique<BA1>(platform, tip_, command_line, std::move(player));
+        ba1_ = std::make_unique<BA1>(*this, std::move(player));
         ba1_->Load();
     }
     return ba1_.get();
@@ -22,9 +22,16 @@ int VideoBox::show_main_window() {
 }
 
 std::vector<forms::Form*> VideoBox::forms() {
-    std::vector<forms::Form*> all{&tip_};
+    std::vector<forms::Form*> all{&tip_, &adsb_, &ba4_};
     if (ba1_) all.push_back(ba1_.get());
     return all;
+}
+
+std::vector<forms::Form*> VideoBox::forms_unloaded_at_exit() {
+    // The settings dialog BA3 belongs between adsb and the main window.
+    std::vector<forms::Form*> order{&tip_, &adsb_};
+    if (ba1_) order.push_back(ba1_.get());
+    return order;
 }
 
 }  // namespace videobox

@@ -5,14 +5,16 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "videobox/adsb.h"
 #include "videobox/ba1.h"
+#include "videobox/ba4.h"
 #include "videobox/tip_form.h"
 
 namespace videobox {
 
 class VideoBox {
 public:
-    explicit VideoBox(Platform& platform) : platform(platform) {}
+    explicit VideoBox(Platform& platform) : platform(platform), adsb_(platform), ba4_(platform) {}
 
     // Creates the main window if needed and shows it: 0, or error_control_not_loaded
     // when the window's player control cannot be loaded (the window then stays closed).
@@ -21,6 +23,12 @@ public:
     // player control cannot be loaded.
     BA1* main_window();
     std::vector<forms::Form*> forms();
+    // The forms the exit procedure unloads before it decides about `ba4`, in order.
+    std::vector<forms::Form*> forms_unloaded_at_exit();
+
+    TipForm& tip() { return tip_; }
+    Adsb& adsb() { return adsb_; }
+    Ba4& ba4() { return ba4_; }
 
     Platform& platform;
     // The program's command line.
@@ -28,6 +36,8 @@ public:
 
 private:
     TipForm tip_;
+    Adsb adsb_;
+    Ba4 ba4_;
     std::unique_ptr<BA1> ba1_;
 };
 

@@ -133,7 +133,7 @@ bool ScenarioDriver::execute(const std::string& given) {
     const auto [verb, rest] = split_word(line);
     if (verb.empty() || verb[0] == '#') return true;
     bool done = true;
-    if (verb == "start") program_.start(rest);
+    if (verb == "start") done = start_command(rest);
     else if (verb == "answer") {
         if (rest == "yes") world_.dialogs.queue(Answer::yes);
         else if (rest == "no") world_.dialogs.queue(Answer::no);
@@ -169,7 +169,26 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick") done = pane_command(verb, rest);
     else done = control_command(verb, rest);
     world_.loop.pump();
+    note_exit();
     return done;
+}
+
+bool ScenarioDriver::start_command(const std::string& rest) {
+    if (running_) {
+        problem_ = "the program runs already; a second instance starts with second";
+        return false;
+    }
+    running_ = true;
+    program_.start(rest);
+    return true;
+}
+
+void ScenarioDriver::note_exit() {
+    if (!running_) return;
+    for (const auto* form : program_.forms())
+        if (form->loaded()) return;
+    running_ = false;
+    world_.log.add("exit");
 }
 
 bool ScenarioDriver::control_command(const std::string& verb, const std::string& rest) {

@@ -33,6 +33,9 @@ public:
     bool execute(const std::string& line);
 
 private:
+    bool start_command(const std::string& rest);
+    // Records the end of the program once none of its forms is loaded any more.
+    void note_exit();
     bool control_command(const std::string& verb, const std::string& rest);
     bool pane_command(const std::string& verb, const std::string& rest);
     bool player_command(const std::string& rest);
@@ -61,6 +64,8 @@ private:
     std::ostream& err_;
     // Why the command being run could not be carried out, where a command can tell.
     std::string problem_;
+    // From a start until the program has ended.
+    bool running_ = false;
 };
 
 }  // namespace headless

@@ -18,10 +18,16 @@ public:
     std::optional<forms::Image> bitmap(int) const override { return std::nullopt; }
 };
 
-class NoProgram : public headless::Program {
+// A program of one window, which a click on it closes.
+class OneWindowProgram : public headless::Program {
 public:
-    void start(const std::string&) override {}
-    std::vector<forms::Form*> forms() override { return {}; }
+    OneWindowProgram() {
+        window.Click = [this] { window.Unload(); };
+    }
+    void start(const std::string&) override { window.Show(); }
+    std::vector<forms::Form*> forms() override { return {&window}; }
+
+    forms::Form window{"main"};
 };
 
 struct Outcome {
@@ -32,7 +38,7 @@ struct Outcome {
 Outcome run_script(const TempFolder& folder, const std::string& script) {
     const NoResources resources;
     headless::World world(folder.path(), "http://site.invalid/", resources);
-    NoProgram program;
+    OneWindowProgram program;
     std::ostringstream out, err;
     headless::ScenarioDriver driver(world, program, out, err);
     std::istringstream in(script);
@@ -60,6 +66,21 @@ TEST(ScenarioDriver, ReportsAMalformedCommandInOneLineAndGoesOn) {
         EXPECT_EQ(run.out, "ok!\n");
         EXPECT_EQ(folder.get("a.txt"), "<none>");
     }
+}
+
+TEST(ScenarioDriver, RecordsTheEndOfTheProgramAndRefusesAStartWhileItRuns) {
+    TempFolder folder;
+    const Outcome run = run_script(folder,
+                                   "start\n"
+                                   "start\n"
+                                   "log\n"
+                                   "click main\n"
+                                   "log\n"
+                                   "start\n"
+                                   "log\n");
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.err, "cannot do: start (the program runs already; a second instance starts with second)\n");
+    EXPECT_EQ(run.out, "exit\n") << "the program's end is recorded once; a new start ends nothing";
 }
 
 }  // namespace

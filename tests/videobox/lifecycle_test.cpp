@@ -1,0 +1,77 @@
+// What the scenarios cannot see of how the video box starts and ends: menu check
+// marks and the tray sweep.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/headless/world.h"
+#include "platform/profile.h"
+#include "tests/support/temp_folder.h"
+#include "videobox/main_mod.h"
+#include "videobox/texts.h"
+#include "videobox/video_box.h"
+
+namespace {
+
+constexpr const char* site = "http://site.invalid/";
+
+class NoResources : public Resources {
+public:
+    std::optional<forms::Image> bitmap(int) const override { return std::nullopt; }
+};
+
+// The video box started in a folder of its own, its start-up record cleared.
+struct Running {
+    explicit Running(const std::vector<std::pair<const char*, const char*>>& settings = {}) {
+        for (const auto& [key, value] : settings) profile::write_string("S_q", key, value, folder.file("config.dll"));
+        videobox::Main_Mod::Main(app);
+        world.log.take();
+    }
+    videobox::BA1& window() { return *app.main_window(); }
+
+    TempFolder folder;
+    NoResources resources;
+    headless::World world{folder.path(), site, resources};
+    videobox::VideoBox app{world.platform};
+};
+
+TEST(ShutdownMenu, PutsTheCheckMarkOnTheChosenItemOnly) {
+    Running run;
+    forms::MenuItem& kaiqi = *run.app.tip().guan.find("kaiqi");
+    forms::MenuItem& quxiao = *run.app.tip().guan.find("quxiao");
+    kaiqi.Click();
+    EXPECT_TRUE(kaiqi.Checked);
+    EXPECT_FALSE(quxiao.Checked);
+    quxiao.Click();
+    EXPECT_FALSE(kaiqi.Checked);
+    EXPECT_TRUE(quxiao.Checked);
+}
+
+TEST(TraySweep, FollowsEveryStepThatEndsThePlayersProcesses) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::function<void(Running&)> step;
+        bool swept;
+    };
+    const auto start_up_step = [](Running& run) { run.world.loop.advance(10); };
+    const auto quit = [](Running& run) { run.window().ttt_v(); };
+    const Case cases[] = {
+        {"qvodqi", "2", start_up_step, true},
+        {"qvodqi", "1", start_up_step, false},
+        {"qvodk", "2", quit, true},
+        {"qvodk", "1", quit, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        Running run({{"qvodqi", "1"}, {c.key, c.value}});
+        run.world.window_search.tray_area = Rect{0, 0, 20, 10};
+        c.step(run);
+        EXPECT_EQ(run.world.window_search.moves > 0, c.swept);
+    }
+}
+
+}  // namespace
