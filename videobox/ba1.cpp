@@ -118,6 +118,8 @@ void BA1::create_controls() {
     Timer2.Tick = [this] { Timer2_Timer(); };
     Timer3.Tick = [this] { Timer3_Timer(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
+    Timer5.Tick = [this] { Timer5_Timer(); };
+    Timer8.Tick = [this] { Timer8_Timer(); };
     for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip,
                                 &bo_y})
         label->metrics = &platform_.text_metrics;

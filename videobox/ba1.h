@@ -75,11 +75,12 @@ public:
 
     // Quitting: the exit procedure every way of quitting goes through, the close button's
     // choice between the tray and quitting, and the shutdown after playback armed or
-    // disarmed from the shutdown menu.
+    // disarmed from the shutdown menu. The upgrade offered again from the menu.
     void ttt_v();
     void close_Click();
     void kaiqi_Click();
     void quxiao_Click();
+    void shengji();
 
     // Controls, by the names the window gives them.
     // Title-bar buttons, tabs and side-bar chrome: 0 minimise, 1 maximise or restore, 2 close, 3 skin menu,
@@ -237,10 +238,18 @@ private:
     void record_position();
     std::string read_setting(const char* key) const;
 
-    // Lifecycle: the player's processes after start-up, and quitting.
+    // Lifecycle: the player's processes after start-up, quitting, and the upgrade check
+    // with its pop-up.
     void Timer3_Timer();
     void connect_lifecycle();
     void show_shutdown_state(bool armed);
+    void Timer5_Timer();
+    void Timer8_Timer();
+    // Asks whether to upgrade to latest; on yes starts the upgrade from the installer
+    // below the site and quits. True when it quits.
+    bool offer_upgrade(const std::string& latest, const char* installer_path);
+    // The latest version the start-up check found on the site, empty until then.
+    std::string latest_version;
     VideoBox& app_;
 
     Platform& platform_;

@@ -14,9 +14,10 @@ namespace videobox {
 void BA1::connect_lifecycle() {
     tip_.guan.find("kaiqi")->Click = [this] { kaiqi_Click(); };
     tip_.guan.find("quxiao")->Click = [this] { quxiao_Click(); };
-    // The close button and the menu's exit item get their handlers where the chrome and
-    // the menus are connected, which runs after this; until then these serve.
+    // The close button and the menu's upgrade and exit items get their handlers where the
+    // chrome and the menus are connected, which runs after this; until then these serve.
     npc[2]->Click = [this] { close_Click(); };
+    tip_.r_m.find("shengji")->Click = [this] { shengji(); };
     tip_.r_m.find("qsoft")->Click = [this] { ttt_v(); };
 }
 

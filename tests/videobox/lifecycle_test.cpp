@@ -1,5 +1,6 @@
 // What the scenarios cannot see of how the video box starts and ends: menu check
-// marks and the tray sweep.
+// marks, the tray sweep, the pop-ups' silence and caption, and input too long to write
+// into a scenario.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,6 +73,29 @@ TEST(TraySweep, FollowsEveryStepThatEndsThePlayersProcesses) {
         c.step(run);
         EXPECT_EQ(run.world.window_search.moves > 0, c.swept);
     }
+}
+
+TEST(PopUps, SilenceTheirPagesAndTheExitPopUpIsCalledRecommended) {
+    Running run;
+    run.app.adsb().Show();
+    run.app.ba4().Show();
+    run.world.loop.pump();
+    EXPECT_TRUE(run.world.browsers.find("adsb.Web1")->silent);
+    EXPECT_TRUE(run.world.browsers.find("ba4.Web1")->silent);
+    EXPECT_EQ(run.app.ba4().Caption, videobox::texts::ba4_caption);
+}
+
+TEST(UpgradeCheck, ReadsAManifestOfTenThousandFields) {
+    Running run;
+    std::string manifest = "0====1====0====6.1";
+    for (int i = 4; i < 10000; ++i) manifest += "====x";
+    run.world.http.answers[std::string(site) + "lib/wen.txt"] = manifest;
+    run.world.loop.advance(6000);
+    const auto log = run.world.log.take();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_NE(log[1].find("6.1"), std::string::npos) << log[1];
+    run.world.loop.advance(5000);
+    EXPECT_TRUE(run.app.adsb().loaded());
 }
 
 }  // namespace
