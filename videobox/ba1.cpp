@@ -132,6 +132,7 @@ void BA1::create_controls() {
 std::string BA1::read_setting(const char* key) const { return read_ini(config_path, "S_q", key, "0"); }
 
 void BA1::Form_Load() {
+    if (hand_off()) return;
     Timer1.set_enabled(true);
     Timer3.set_enabled(true);
     Timer5.set_enabled(true);

@@ -75,12 +75,14 @@ public:
 
     // Quitting: the exit procedure every way of quitting goes through, the close button's
     // choice between the tray and quitting, and the shutdown after playback armed or
-    // disarmed from the shutdown menu. The upgrade offered again from the menu.
+    // disarmed from the shutdown menu. The upgrade offered again from the menu, and the
+    // command line a second start hands over.
     void ttt_v();
     void close_Click();
     void kaiqi_Click();
     void quxiao_Click();
     void shengji();
+    void Form_LinkExecute(const std::string& command);
 
     // Controls, by the names the window gives them.
     // Title-bar buttons, tabs and side-bar chrome: 0 minimise, 1 maximise or restore, 2 close, 3 skin menu,
@@ -238,8 +240,8 @@ private:
     void record_position();
     std::string read_setting(const char* key) const;
 
-    // Lifecycle: the player's processes after start-up, quitting, and the upgrade check
-    // with its pop-up.
+    // Lifecycle: the player's processes after start-up, quitting, the upgrade check with
+    // its pop-up, and the hand-off between instances.
     void Timer3_Timer();
     void connect_lifecycle();
     void show_shutdown_state(bool armed);
@@ -250,6 +252,13 @@ private:
     bool offer_upgrade(const std::string& latest, const char* installer_path);
     // The latest version the start-up check found on the site, empty until then.
     std::string latest_version;
+    // False when this is the only instance, which then listens for later ones; true when
+    // the command line went to the running instance and this program has ended.
+    bool hand_off();
+    std::string instance_address() const;
+    void Form_Unload() override;
+    // Whether this window listens for the command lines of later instances.
+    bool listening_ = false;
     VideoBox& app_;
 
     Platform& platform_;

@@ -1,4 +1,5 @@
 // The video box's executable `play`.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -22,7 +23,9 @@ struct Options {
     std::string site_url{videobox::default_site_url};
 };
 
-// Each run of the program is a new VideoBox on the same world.
+// Each run of the program is a new VideoBox on the same world; a second instance is
+// another one beside the running one, which hands over through the world's instance
+// channel and ends.
 class HeadlessVideoBox : public headless::Program {
 public:
     explicit HeadlessVideoBox(Platform& platform) : platform_(platform) {}
@@ -31,6 +34,13 @@ public:
         app_ = std::make_unique<videobox::VideoBox>(platform_);
         app_->command_line = args;
         videobox::Main_Mod::Main(*app_);
+    }
+    bool second(const std::string& args) override {
+        videobox::VideoBox second(platform_);
+        second.command_line = args;
+        videobox::Main_Mod::Main(second);
+        const auto forms = second.forms();
+        return std::none_of(forms.begin(), forms.end(), [](const forms::Form* form) { return form->loaded(); });
     }
     std::vector<forms::Form*> forms() override { return app_ ? app_->forms() : std::vector<forms::Form*>{}; }
 

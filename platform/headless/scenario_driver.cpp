@@ -134,6 +134,7 @@ bool ScenarioDriver::execute(const std::string& given) {
     if (verb.empty() || verb[0] == '#') return true;
     bool done = true;
     if (verb == "start") done = start_command(rest);
+    else if (verb == "second") done = second_command(rest);
     else if (verb == "answer") {
         if (rest == "yes") world_.dialogs.queue(Answer::yes);
         else if (rest == "no") world_.dialogs.queue(Answer::no);
@@ -180,6 +181,22 @@ bool ScenarioDriver::start_command(const std::string& rest) {
     }
     running_ = true;
     program_.start(rest);
+    return true;
+}
+
+bool ScenarioDriver::second_command(const std::string& rest) {
+    if (!running_) {
+        problem_ = "no instance runs to hand over to; start one first";
+        return false;
+    }
+    world_.instances.previous_running = true;
+    const bool ended = program_.second(rest);
+    world_.instances.previous_running = false;
+    if (!ended) {
+        problem_ = "the second instance did not end";
+        return false;
+    }
+    world_.log.add("exit");
     return true;
 }
 

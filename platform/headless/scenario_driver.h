@@ -18,6 +18,10 @@ public:
     virtual ~Program() = default;
     // Runs the start-up routine with the command line args.
     virtual void start(const std::string& args) = 0;
+    // Starts a second instance with the command line args while the program runs: its
+    // start-up routine runs, then it hands over to the running one. True when it has
+    // ended, as it should, with none of its forms left loaded.
+    virtual bool second(const std::string& args) = 0;
     // The program's forms that exist now.
     virtual std::vector<forms::Form*> forms() = 0;
 };
@@ -34,6 +38,7 @@ public:
 
 private:
     bool start_command(const std::string& rest);
+    bool second_command(const std::string& rest);
     // Records the end of the program once none of its forms is loaded any more.
     void note_exit();
     bool control_command(const std::string& verb, const std::string& rest);

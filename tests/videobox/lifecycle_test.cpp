@@ -1,5 +1,5 @@
 // What the scenarios cannot see of how the video box starts and ends: menu check
-// marks, the tray sweep, the pop-ups' silence and caption, and input too long to write
+// marks, the tray sweep, the pop-ups' silence and caption, and inputs too long to write
 // into a scenario.
 #include <gtest/gtest.h>
 
@@ -83,6 +83,23 @@ TEST(PopUps, SilenceTheirPagesAndTheExitPopUpIsCalledRecommended) {
     EXPECT_TRUE(run.world.browsers.find("adsb.Web1")->silent);
     EXPECT_TRUE(run.world.browsers.find("ba4.Web1")->silent);
     EXPECT_EQ(run.app.ba4().Caption, videobox::texts::ba4_caption);
+}
+
+TEST(HandOver, PlaysACommandLineOfAHundredThousandCharacters) {
+    Running run;
+    std::string path = "/films/";
+    while (path.size() < 100000 - 6) path += "a film ";
+    path += ".avi";
+    run.world.instances.previous_running = true;
+    videobox::VideoBox second(run.world.platform);
+    second.command_line = "\"" + path + "\"";
+    videobox::Main_Mod::Main(second);
+    for (const forms::Form* form : second.forms()) EXPECT_FALSE(form->loaded()) << form->name();
+    EXPECT_EQ(run.world.player.url, path);
+    EXPECT_TRUE(run.window().Visible);
+    const auto list = files::read(run.folder.file("date_f.dat"));
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->find(path), std::string::npos);
 }
 
 TEST(UpgradeCheck, ReadsAManifestOfTenThousandFields) {
