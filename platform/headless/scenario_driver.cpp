@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -58,6 +59,13 @@ std::string visible_controls(const std::string& line) {
         else out += c;
     }
     return out;
+}
+
+// Commands that reach the program's windows, which only a running program has.
+bool acts_on_program(const std::string& verb) {
+    static const std::set<std::string> verbs = {"click",  "dblclick", "mouse", "key",  "menu",  "nav",
+                                                "fail",   "newwindow", "rclick", "tray", "resize", "state"};
+    return verbs.count(verb) != 0;
 }
 
 std::string quoted(const std::string& text) { return "\"" + visible_breaks(text) + "\""; }
@@ -132,6 +140,10 @@ bool ScenarioDriver::execute(const std::string& given) {
     for (std::size_t at; (at = line.find("$P")) != std::string::npos;) line.replace(at, 2, world_.platform.program_dir);
     const auto [verb, rest] = split_word(line);
     if (verb.empty() || verb[0] == '#') return true;
+    if (!running_ && acts_on_program(verb)) {
+        problem_ = "the program is not running";
+        return false;
+    }
     bool done = true;
     if (verb == "start") done = start_command(rest);
     else if (verb == "second") done = second_command(rest);

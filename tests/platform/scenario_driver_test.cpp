@@ -72,22 +72,26 @@ TEST(ScenarioDriver, ReportsAMalformedCommandInOneLineAndGoesOn) {
     }
 }
 
-TEST(ScenarioDriver, RecordsEachEndOfTheProgramAndRefusesStartsThatCannotBe) {
+TEST(ScenarioDriver, RecordsEachEndOfTheProgramAndRefusesWhatNeedsItRunningOrNot) {
     TempFolder folder;
     const Outcome run = run_script(folder,
                                    "second x\n"
+                                   "click main\n"
                                    "start\n"
                                    "start\n"
                                    "second x\n"
                                    "log\n"
                                    "click main\n"
                                    "log\n"
+                                   "menu qsoft\n"
                                    "start\n"
                                    "log\n");
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.err,
               "cannot do: second x (no instance runs to hand over to; start one first)\n"
-              "cannot do: start (the program runs already; a second instance starts with second)\n");
+              "cannot do: click main (the program is not running)\n"
+              "cannot do: start (the program runs already; a second instance starts with second)\n"
+              "cannot do: menu qsoft (the program is not running)\n");
     EXPECT_EQ(run.out, "exit\nexit\n") << "the second instance's end, then the program's; a new start ends nothing";
 
     TempFolder other;
