@@ -7,6 +7,7 @@
 #include "platform/forms/units.h"
 #include "videobox/constants.h"
 #include "videobox/texts.h"
+#include "videobox/video_box.h"
 
 namespace videobox {
 namespace {
@@ -23,7 +24,10 @@ constexpr ButtonSize npc_sizes[] = {
 
 }  // namespace
 
-BA1::BA1(Platform& platform, TipForm& tip, BA3& settings, std::string command_line, std::unique_ptr<Player> player)
+BA1::BA1(VideoBox& app, std::unique_ptr<Player> player)
+    : BA1(app, app.platform, std::move(player)) {}
+
+BA1::BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player)
     : forms::Form("BA1"),
       Web1(platform.browsers, "Web1"),
       Web2(platform.browsers, "Web2"),
@@ -43,10 +47,11 @@ BA1::BA1(Platform& platform, TipForm& tip, BA3& settings, std::string command_li
       Timer4(platform.loop, "Timer4", 50000),
       Timer5(platform.loop, "Timer5", 6000),
       Timer8(platform.loop, "Timer8", 5000),
+      app_(app),
       platform_(platform),
-      tip_(tip),
-      settings_(settings),
-      command_line_(std::move(command_line)),
+      tip_(app.tip()),
+      settings_(app.settings()),
+      command_line_(app.command_line),
       lists_(platform.program_dir),
       tray_(platform.tray, platform.windows, std::string(product_name) + std::string(texts::balloon_title_suffix)) {
     Caption = std::string(product_name);
@@ -128,6 +133,8 @@ void BA1::create_controls() {
     p1.Visible = false;
     ying.Visible = yingyong.Visible = zx.Visible = zzp.Visible = zz.Visible = false;
     Pic3.Visible = Pic4.Visible = Pic5.Visible = false;
+    // The alternative side advertisement shows only when the site switches it on.
+    ad_huan.Visible = false;
 
     for (auto& control : npc) add(*control);
     for (auto& control : ppt) add(*control);
@@ -144,7 +151,11 @@ void BA1::create_controls() {
     jia.Click = webe.Click = [this] { jia_Click(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer3.Tick = [this] { Timer3_Timer(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
+    Timer5.Tick = [this] { Timer5_Timer(); };
+    Timer8.Tick = [this] { Timer8_Timer(); };
+    connect_lifecycle();
     connect_chrome();
     connect_player_controls();
     connect_menus();
@@ -153,6 +164,7 @@ void BA1::create_controls() {
 std::string BA1::read_setting(const char* key) const { return read_ini(config_path, "S_q", key, "0"); }
 
 void BA1::Form_Load() {
+    if (hand_off()) return;
     Timer1.set_enabled(true);
     Timer3.set_enabled(true);
     Timer5.set_enabled(true);

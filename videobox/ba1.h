@@ -23,6 +23,8 @@
 
 namespace videobox {
 
+class VideoBox;
+
 // The private link that plays an episode: kind, media link (escaped here), film name,
 // episode title, film number, source number and episode number.
 std::string play_link_of(const std::string& kind, const std::string& media_link, const std::string& name,
@@ -35,7 +37,7 @@ public:
     static constexpr std::uint32_t jbi_color = 192;
     static constexpr std::uint32_t qk_color = 5921370;
 
-    BA1(Platform& platform, TipForm& tip, BA3& settings, std::string command_line, std::unique_ptr<Player> player);
+    BA1(VideoBox& app, std::unique_ptr<Player> player);
 
     // The colour scheme n: 0 green, 1 blue, 2 black.
     void p_p(int scheme);
@@ -75,6 +77,17 @@ public:
     void qk_Click();
     void qk_xl();
     void qk_xw();
+
+    // Quitting: the exit procedure every way of quitting goes through, the close button's
+    // choice between the tray and quitting, and the shutdown after playback armed or
+    // disarmed from the shutdown menu. The upgrade offered again from the menu, and the
+    // command line a second start hands over.
+    void ttt_v();
+    void close_Click();
+    void kaiqi_Click();
+    void quxiao_Click();
+    void shengji();
+    void Form_LinkExecute(const std::string& command);
 
     // Controls, by the names the window gives them.
     // Title-bar buttons, tabs and side-bar chrome: 0 minimise, 1 maximise or restore, 2 close, 3 skin menu,
@@ -189,6 +202,7 @@ public:
     bool caption_drag = false;
 
 private:
+    BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player);
     void Form_Load() override;
     void create_controls();
     void connect_panes();
@@ -278,6 +292,27 @@ private:
     void show_status(int state);
     void record_position();
     std::string read_setting(const char* key) const;
+
+    // Lifecycle: the player's processes after start-up, quitting, the upgrade check with
+    // its pop-up, and the hand-off between instances.
+    void Timer3_Timer();
+    void connect_lifecycle();
+    void show_shutdown_state(bool armed);
+    void Timer5_Timer();
+    void Timer8_Timer();
+    // Asks whether to upgrade to latest; on yes starts the upgrade from the installer
+    // below the site and quits. True when it quits.
+    bool offer_upgrade(const std::string& latest, const char* installer_path);
+    // The latest version the start-up check found on the site, empty until then.
+    std::string latest_version;
+    // False when this is the only instance, which then listens for later ones; true when
+    // the command line went to the running instance and this program has ended.
+    bool hand_off();
+    std::string instance_address() const;
+    void Form_Unload() override;
+    // Whether this window listens for the command lines of later instances.
+    bool listening_ = false;
+    VideoBox& app_;
 
     Platform& platform_;
     TipForm& tip_;

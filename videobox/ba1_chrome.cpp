@@ -89,8 +89,8 @@ bool BA1::title_bar_click(int index) {
             return true;
         case 1: toggle_maximized(); return true;
         case 2:
-            // Whether closing hides the window or ends the program is decided by the exit.
             copy_frame(*npc[2], 1, 138, 42, 21);
+            close_Click();
             return true;
         case 3:
             copy_frame(*npc[3], 1, 24, 24, 21);

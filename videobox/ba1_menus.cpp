@@ -25,7 +25,9 @@ void BA1::connect_menus() {
     connect(tip_.r_m, {{"shezhi", [this] { show_dialog(settings_, [this] { settings_.d_z_Click(1); }); }},
                        {"about", [this] { show_dialog(settings_, [this] { settings_.d_z_Click(0); }); }},
                        {"guanf", [this] { platform_.shell.open(std::string(home_page_url)); }},
-                       {"help", [this] { show_help(); }}});
+                       {"help", [this] { show_help(); }},
+                       {"shengji", [this] { shengji(); }},
+                       {"qsoft", [this] { ttt_v(); }}});
     connect(tip_.pifu, {{"green", [this] { p_p(0); }}, {"blue", [this] { p_p(1); }}, {"hei", [this] { p_p(2); }}});
     connect(tip_.webc, {{"c_f", [this] { CCC(); }}, {"c_shan", [this] { ddd(); }}, {"c_shan2", [this] { eee(); }}});
     connect(tip_.c_fie, {{"renwub", [this] { qk_xl(); }}, {"wenjianb", [this] { qk_xw(); }}});

@@ -137,6 +137,11 @@ void BA1::Timer2_Timer() {
     QvodC.Visible = false;
     zhun.Caption = texts::state_finished;
     Timer2.set_enabled(false);
+    if (bo_but[6]->ToolTipText.find(texts::shutdown_armed) != std::string::npos) {
+        Timer1.set_enabled(false);
+        platform_.power.power_off(true);
+        return;
+    }
     resume_pos = 1;
     cur_pos = 1;
     if (next_state == "3") {

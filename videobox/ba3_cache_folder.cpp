@@ -9,23 +9,14 @@
 #include "platform/files.h"
 #include "videobox/ba3.h"
 #include "videobox/constants.h"
+#include "videobox/process_lookup.h"
 #include "videobox/qvod_settings.h"
 #include "videobox/settings_texts.h"
 
 namespace videobox {
 namespace {
 
-constexpr std::string_view qvod_player = "QvodPlayer.exe";
 constexpr std::string_view qvod_settings_file = "QvodPlayer.xml";
-
-char ascii_upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
-    return true;
-}
 
 }  // namespace
 
@@ -73,8 +64,8 @@ void BA3::change_cache_folder() {
 
 void BA3::end_qvod_processes() {
     for (const std::string_view name : {qvod_player, qvod_terminal})
-        for (const ProcessInfo& process : platform_.processes.list())
-            if (same_name(process.name, name)) platform_.processes.terminate(process.pid);
+        for (const ProcessInfo& process : processes_named(platform_.processes.list(), name))
+            platform_.processes.end(process.pid);
 }
 
 }  // namespace videobox

@@ -23,5 +23,7 @@ inline constexpr std::string_view next_episode_host = "http://next-episode.inval
 
 // The player's helper process, started from the player's folder.
 inline constexpr std::string_view qvod_terminal = "QvodTerminal.exe";
+// The player's own application, which the program ends so that its player runs alone.
+inline constexpr std::string_view qvod_player = "QvodPlayer.exe";
 
 }  // namespace videobox

@@ -50,6 +50,7 @@ inline constexpr std::string_view open_filter = "影音文件|*.rm;*.rmvb;*.wmv;
 inline constexpr std::string_view open_title = "选择播放文件";
 inline constexpr std::string_view tip_previous = "上一集";
 inline constexpr std::string_view tip_shutdown = "计划关机";
+inline constexpr std::string_view tip_shutdown_armed = "已开启自动关机";
 inline constexpr std::string_view tip_next = "下一集";
 inline constexpr std::string_view tip_close_side = "关闭侧栏";
 inline constexpr std::string_view tip_show_side = "显示侧栏";
@@ -58,7 +59,9 @@ inline constexpr std::string_view tip_restore = "还原";
 inline constexpr std::string_view tip_top = "置顶";
 inline constexpr std::string_view tip_untop = "取消置顶";
 inline constexpr std::string_view files_in_use_balloon = "部分文件可能正在使用中，未删除成功！请手动删除！";
+inline constexpr std::string_view close_question = "关闭 Pelmora 最小化到托盘吗？";
 inline constexpr std::string_view message_title = "提示：";
 inline constexpr std::string_view balloon_title_suffix = "提示:";
+inline constexpr std::string_view ba4_caption = "推荐";
 
 }  // namespace videobox::texts

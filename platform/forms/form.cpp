@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/timer.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -10,14 +11,18 @@ void Form::Load() {
     Form_Load();
 }
 
+void Form::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    Form_Unload();
+    Visible = false;
+    for (Control* control : controls_)
+        if (auto* timer = dynamic_cast<Timer*>(control)) timer->set_enabled(false);
+}
+
 void Form::Show() {
     Load();
     Visible = true;
-}
-
-void Form::Unload() {
-    Visible = false;
-    loaded_ = false;
 }
 
 void Form::set_window_state(WindowState state) {

@@ -74,8 +74,9 @@ protected:
     WatchedWindows windows{world.windows};
     Platform platform{world.loop,      world.clock,      world.random,   world.dialogs,  world.shell,
                       world.adapters,  world.components, world.screen,   windows,        world.browsers,
-                      world.http,      world.processes,  world.tray,     world.window_search, resources,
-                      world.label_font, folder.path(),   std::string(videobox::default_site_url)};
+                      world.http,      world.processes,  world.tray,     world.window_search, world.power,
+                      world.instances, resources,        world.label_font, folder.path(),
+                      std::string(videobox::default_site_url)};
     videobox::VideoBox app{platform};
     videobox::BA1* window = nullptr;
     forms::Form* tip = nullptr;
