@@ -49,6 +49,8 @@ public:
 
     // Playback.
     void l_com(const std::string& path);
+    // Plays a local file from its start and lists it in the local list.
+    void play_local_file(const std::string& path);
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer4_Timer();

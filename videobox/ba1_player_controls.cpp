@@ -152,24 +152,7 @@ void BA1::open_local_file() {
         platform_.dialogs.open_file(std::string(texts::open_filter), std::string(texts::open_title));
     if (!path) return;
     bo_but_Click(1);
-    Player& player = QvodC.player();
-    player.set_url(*path);
-    player.play();
-    Timer1.set_enabled(true);
-    const std::string name = file_name_of(*path);
-    bo_name.Caption = fit_width(name, 30);
-    // The file starts afresh: nothing of the item played before may resume it or follow it.
-    resume_done = 0;
-    resume_pos = 0;
-    item_key = "0";
-    next_state = "0";
-    next_link = "0";
-    next_buffering = 0;
-    lists_.add_local_item(name, *path, 0);
-    render_list(ListKind::local);
-    list_mode = 2;
-    cur_ref = *path;
-    web_play = 0;
+    play_local_file(*path);
     npc_Click(16);
     Pic2.Visible = false;
     Web2.Navigate("about:blank");
