@@ -1,5 +1,5 @@
 #pragma once
-// Modal message boxes and the file dialog.
+// Modal message boxes, the file dialog and the folder browser.
 #include <optional>
 #include <string>
 
@@ -14,4 +14,7 @@ public:
     // The file the user chose to open, nothing when the dialog was cancelled. The
     // filter is "description|patterns|description|patterns...", patterns separated by ";".
     virtual std::optional<std::string> open_file(const std::string& filter, const std::string& title) = 0;
+    // The folder the user chose, the browser starting at initial_folder when that is not
+    // empty; nothing when the browser was cancelled or gave no path.
+    virtual std::optional<std::string> browse_folder(const std::string& title, const std::string& initial_folder) = 0;
 };

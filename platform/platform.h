@@ -9,6 +9,8 @@
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
 #include "platform/http.h"
+#include "platform/instance_channel.h"
+#include "platform/power.h"
 #include "platform/processes.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
@@ -33,6 +35,8 @@ struct Platform {
     Processes& processes;
     Tray& tray;
     WindowSearch& window_search;
+    Power& power;
+    InstanceChannel& instances;
     const Resources& resources;
     // The labels' font, for labels that size themselves.
     const TextMetrics& text_metrics;

@@ -7,6 +7,7 @@
 #include "platform/forms/units.h"
 #include "videobox/constants.h"
 #include "videobox/texts.h"
+#include "videobox/video_box.h"
 
 namespace videobox {
 namespace {
@@ -23,7 +24,10 @@ constexpr ButtonSize npc_sizes[] = {
 
 }  // namespace
 
-BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player)
+BA1::BA1(VideoBox& app, std::unique_ptr<Player> player)
+    : BA1(app, app.platform, std::move(player)) {}
+
+BA1::BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player)
     : forms::Form("BA1"),
       Web1(platform.browsers, "Web1"),
       Web2(platform.browsers, "Web2"),
@@ -43,9 +47,11 @@ BA1::BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique
       Timer4(platform.loop, "Timer4", 50000),
       Timer5(platform.loop, "Timer5", 6000),
       Timer8(platform.loop, "Timer8", 5000),
+      app_(app),
       platform_(platform),
-      tip_(tip),
-      command_line_(std::move(command_line)),
+      tip_(app.tip()),
+      settings_(app.settings()),
+      command_line_(app.command_line),
       lists_(platform.program_dir),
       tray_(platform.tray, platform.windows, std::string(product_name) + std::string(texts::balloon_title_suffix)) {
     Caption = std::string(product_name);
@@ -71,8 +77,31 @@ void BA1::create_controls() {
     }
     bo_but[0]->Width = 50;
     bo_but[0]->Height = 30;
+    // The volume track and its knob are as large as their strips, ppt(15) and ppt(4);
+    // the knob's cell is drawn for row 7 of the control bar, and the track sits at
+    // row 3.
     yin.Width = 80;
     yin.Height = 24;
+    bo_v.Width = 10;
+    bo_v.Height = 16;
+    bo_v.Top = 4;
+    // The skin has no cells for the seek track, the status strip, the covers' pictures
+    // or the tooltip panel: their sizes are the window's own. The download bar runs
+    // along the seek track at its height; the status strip holds one line of the label
+    // font (14 pixels) at top 3, and so does the title of the item playing; the panel
+    // fits a one-line tip.
+    gunt.Height = huan.Height = 8;
+    gunt1.Width = 12;
+    gunt1.Height = 8;
+    bo_zt.Height = 20;
+    adp.Width = 120;
+    adp.Height = 90;
+    jia.Width = jia.Height = 48;
+    p1.Width = 60;
+    p1.Height = 20;
+    bo_name.Height = 14;
+    // The foot of the side bar is as high as the layout keeps it.
+    shan.Height = 20;
 
     npc[1]->ToolTipText = texts::tip_maximize;
     npc[4]->ToolTipText = texts::tip_top;
@@ -82,7 +111,16 @@ void BA1::create_controls() {
                                             texts::tip_shutdown, texts::tip_next,     texts::tip_close_side};
     for (std::size_t i = 0; i < bo_but.size(); ++i) bo_but[i]->ToolTipText = button_tips[i];
 
-    ni_name.Caption = std::string(product_name) + " 6.0";
+    for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip,
+                                &bo_y})
+        label->metrics = &platform_.text_metrics;
+    // The text labels take the size of their text, the layout reading some of them;
+    // the status text and the compact title switch with the layout.
+    for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &times, &bo_tip, &qk, &webe, &next_s}) {
+        label->AutoSize = true;
+        label->fit();
+    }
+    ni_name.Caption = texts::window_title;
     jbi.Caption = "x";
     jbi.ForeColor = jbi_color;
     qk.ForeColor = qk_color;
@@ -95,6 +133,8 @@ void BA1::create_controls() {
     p1.Visible = false;
     ying.Visible = yingyong.Visible = zx.Visible = zzp.Visible = zz.Visible = false;
     Pic3.Visible = Pic4.Visible = Pic5.Visible = false;
+    // The alternative side advertisement shows only when the site switches it on.
+    ad_huan.Visible = false;
 
     for (auto& control : npc) add(*control);
     for (auto& control : ppt) add(*control);
@@ -107,14 +147,15 @@ void BA1::create_controls() {
              &QvodC, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer8})
         add(*control);
 
-    for (int i : {7, 8, 9, 11, 12, 13, 14, 16, 17}) npc[i]->Click = [this, i] { npc_Click(i); };
+    for (int i = 0; i < static_cast<int>(npc.size()); ++i) npc[i]->Click = [this, i] { npc_Click(i); };
     jia.Click = webe.Click = [this] { jia_Click(); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
+    Timer3.Tick = [this] { Timer3_Timer(); };
     Timer4.Tick = [this] { Timer4_Timer(); };
-    for (forms::Label* label : {&ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip,
-                                &bo_y})
-        label->metrics = &platform_.text_metrics;
+    Timer5.Tick = [this] { Timer5_Timer(); };
+    Timer8.Tick = [this] { Timer8_Timer(); };
+    connect_lifecycle();
     connect_chrome();
     connect_player_controls();
     connect_menus();
@@ -123,6 +164,7 @@ void BA1::create_controls() {
 std::string BA1::read_setting(const char* key) const { return read_ini(config_path, "S_q", key, "0"); }
 
 void BA1::Form_Load() {
+    if (hand_off()) return;
     Timer1.set_enabled(true);
     Timer3.set_enabled(true);
     Timer5.set_enabled(true);
@@ -140,10 +182,7 @@ void BA1::Form_Load() {
     saved_width = text_to_int(read_setting("h_w"));
     saved_height = text_to_int(read_setting("h_h"));
     s_size = text_to_int(read_setting("s_size"));
-    if (s_size == 2) {
-        Width = saved_width;
-        Height = saved_height;
-    }
+    if (s_size == 2) set_size(saved_width, saved_height);
 
     current_main_tab = 8;
     current_side_tab = 12;
@@ -172,6 +211,8 @@ void BA1::Form_Load() {
     QvodC.player().set_ad_url(site("js/ads/qvodad.html"));
     KeyPreview = true;
 
+    // Laid out for the size it opens at, as the window is whenever it is first shown.
+    Form_Resize();
     if (!command_line_.empty()) l_com(command_line_);
 }
 

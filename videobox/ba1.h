@@ -3,20 +3,27 @@
 // around it, its timers and the playback state.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "common/tray_icon.h"
+#include "common/window_helpers.h"
 #include "platform/forms/form.h"
 #include "platform/forms/player_host.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/web_pane.h"
 #include "platform/platform.h"
+#include "videobox/ba3.h"
+#include "videobox/button_frames.h"
 #include "videobox/play_lists.h"
 #include "videobox/tip_form.h"
+#include "videobox/window_shape.h"
 
 namespace videobox {
+
+class VideoBox;
 
 // The private link that plays an episode: kind, media link (escaped here), film name,
 // episode title, film number, source number and episode number.
@@ -30,7 +37,7 @@ public:
     static constexpr std::uint32_t jbi_color = 192;
     static constexpr std::uint32_t qk_color = 5921370;
 
-    BA1(Platform& platform, TipForm& tip, std::string command_line, std::unique_ptr<Player> player);
+    BA1(VideoBox& app, std::unique_ptr<Player> player);
 
     // The colour scheme n: 0 green, 1 blue, 2 black.
     void p_p(int scheme);
@@ -42,6 +49,8 @@ public:
 
     // Playback.
     void l_com(const std::string& path);
+    // Plays a local file from its start and lists it in the local list.
+    void play_local_file(const std::string& path);
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer4_Timer();
@@ -70,6 +79,17 @@ public:
     void qk_Click();
     void qk_xl();
     void qk_xw();
+
+    // Quitting: the exit procedure every way of quitting goes through, the close button's
+    // choice between the tray and quitting, and the shutdown after playback armed or
+    // disarmed from the shutdown menu. The upgrade offered again from the menu, and the
+    // command line a second start hands over.
+    void ttt_v();
+    void close_Click();
+    void kaiqi_Click();
+    void quxiao_Click();
+    void shengji();
+    void Form_LinkExecute(const std::string& command);
 
     // Controls, by the names the window gives them.
     // Title-bar buttons, tabs and side-bar chrome: 0 minimise, 1 maximise or restore, 2 close, 3 skin menu,
@@ -184,6 +204,7 @@ public:
     bool caption_drag = false;
 
 private:
+    BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player);
     void Form_Load() override;
     void create_controls();
     void connect_panes();
@@ -194,6 +215,30 @@ private:
     void side_bar_handle_layout();
     void side_bar_layout();
     void compact_layout();
+    // W and H: the window's inner size in pixels.
+    int inner_width() const;
+    int inner_height() const;
+    // Gives the window the size it keeps to in its mode; true when that changed the
+    // size, which has laid the window out again.
+    bool keep_size(shape::Size minimum);
+    void paint_compact_frame();
+    void paint_control_bar();
+    void paint_handle(int frame_x);
+    // The title-bar buttons, the side-bar handle and header; false for the tabs.
+    bool title_bar_click(int index);
+    void toggle_maximized();
+    void toggle_topmost();
+    void toggle_side_bar();
+    void popup_under(forms::MenuItem& menu, const forms::Picture& button);
+    void Form_MouseMove(const forms::MouseEvent& e);
+    void Form_MouseDown(const forms::MouseEvent& e);
+    void Form_MouseUp(const forms::MouseEvent& e);
+    // A button lights up while the mouse is over it and holds the mouse until it
+    // leaves, so that it sees the mouse go.
+    void hover(forms::Picture& button, bool inside, std::optional<StripBlock> frame);
+    void npc_MouseMove(int index, const forms::MouseEvent& e);
+    void bo_but_MouseMove(int index, const forms::MouseEvent& e);
+    std::optional<EdgeResize> edge_resize_;
 
     // The player's buttons, seek and volume tracks and the keyboard.
     void connect_player_controls();
@@ -218,6 +263,12 @@ private:
 
     // The menus of `tip` and the help tips window.
     void connect_menus();
+    // Pops up a menu of `tip`, loading the form first; (x, y) in pixels of this window.
+    void popup_tip_menu(forms::MenuItem& menu, int x, int y);
+    // Shows a dialog modeless over this window, bringing the window back first when it is
+    // hidden or minimised; select_page, when given, then picks the dialog's page.
+    void show_dialog(forms::Form& dialog, const std::function<void()>& select_page = {});
+    void show_help();
     void paint_buttons();
     void paint_frame();
     void copy_frame(forms::Picture& target, int strip, int x, int width, int height);
@@ -244,8 +295,31 @@ private:
     void record_position();
     std::string read_setting(const char* key) const;
 
+    // Lifecycle: the player's processes after start-up, quitting, the upgrade check with
+    // its pop-up, and the hand-off between instances.
+    void Timer3_Timer();
+    void connect_lifecycle();
+    void show_shutdown_state(bool armed);
+    void Timer5_Timer();
+    void Timer8_Timer();
+    // Asks whether to upgrade to latest; on yes starts the upgrade from the installer
+    // below the site and quits. True when it quits.
+    bool offer_upgrade(const std::string& latest, const char* installer_path);
+    // The latest version the start-up check found on the site, empty until then.
+    std::string latest_version;
+    // False when this is the only instance, which then listens for later ones; true when
+    // the command line went to the running instance and this program has ended.
+    bool hand_off();
+    std::string instance_address() const;
+    void Form_Unload() override;
+    // Whether this window listens for the command lines of later instances.
+    bool listening_ = false;
+    VideoBox& app_;
+
     Platform& platform_;
     TipForm& tip_;
+    // The settings dialog, which the main menu opens on a page.
+    BA3& settings_;
     std::string command_line_;
     PlayLists lists_;
     TrayIcon tray_;

@@ -56,14 +56,6 @@ void BA1::read_qvod_dir() {
     if (qvod_dir == "0") qvod_dir.clear();
 }
 
-bool BA1::qvod_terminal_running() {
-    for (const ProcessInfo& process : platform_.processes.list())
-        if (process.name == qvod_terminal) return true;
-    return false;
-}
-
-void BA1::start_qvod_terminal() { platform_.processes.start(qvod_dir + std::string(qvod_terminal), "", true); }
-
 void BA1::web1_navigate(const std::string& url, bool& cancel) {
     if (contains(url, "eebovod://")) {
         cancel = true;

@@ -11,7 +11,7 @@ void BA1::connect_panes() {
     // first one has loaded, the browser's own menu shows.
     auto popup_at_mouse = [this](forms::MenuItem& menu) {
         const auto [x, y] = platform_.windows.cursor(*this);
-        platform_.windows.popup(*this, menu, x, y);
+        popup_tip_menu(menu, x, y);
     };
     Web1.DownloadComplete = [this, popup_at_mouse] {
         Web1.ContextMenu = [this, popup_at_mouse] {

@@ -43,12 +43,17 @@ std::string status_text(int state, int speed, int bit_rate, int position, bool h
 }  // namespace
 
 void BA1::l_com(const std::string& given) {
-    const std::string path = drop_trailing_slash(remove_all(given, "\""));
+    play_local_file(drop_trailing_slash(remove_all(given, "\"")));
+    npc_Click(9);
+}
+
+void BA1::play_local_file(const std::string& path) {
     Player& player = QvodC.player();
     player.set_url(path);
     player.play();
     Timer1.set_enabled(true);
     bo_name.Caption = fit_width(file_name_of(path), 30);
+    // The file starts afresh: nothing of the item played before may resume it or follow it.
     resume_done = 0;
     resume_pos = 0;
     item_key = "0";
@@ -60,7 +65,6 @@ void BA1::l_com(const std::string& given) {
     lists_.add_local_item(file_name_of(path), path, 0);
     render_list(ListKind::local);
     list_mode = 2;
-    npc_Click(9);
 }
 
 void BA1::show_status(int state) {
@@ -137,6 +141,11 @@ void BA1::Timer2_Timer() {
     QvodC.Visible = false;
     zhun.Caption = texts::state_finished;
     Timer2.set_enabled(false);
+    if (bo_but[6]->ToolTipText.find(texts::shutdown_armed) != std::string::npos) {
+        Timer1.set_enabled(false);
+        platform_.power.power_off(true);
+        return;
+    }
     resume_pos = 1;
     cur_pos = 1;
     if (next_state == "3") {

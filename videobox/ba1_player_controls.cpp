@@ -81,13 +81,11 @@ void BA1::bo_but_Click(int index) {
         case 5: step_episode_button(5, 1); break;
         case 6: {
             const auto [x, y] = platform_.windows.cursor(*this);
-            platform_.windows.popup(*this, tip_.guan, x, y);
+            popup_tip_menu(tip_.guan, x, y);
             break;
         }
         case 7: step_episode_button(7, 2); break;
-        case 8:
-            if (npc[6]->Click) npc[6]->Click();
-            break;
+        case 8: npc_Click(6); break;
     }
 }
 
@@ -154,24 +152,7 @@ void BA1::open_local_file() {
         platform_.dialogs.open_file(std::string(texts::open_filter), std::string(texts::open_title));
     if (!path) return;
     bo_but_Click(1);
-    Player& player = QvodC.player();
-    player.set_url(*path);
-    player.play();
-    Timer1.set_enabled(true);
-    const std::string name = file_name_of(*path);
-    bo_name.Caption = fit_width(name, 30);
-    // The file starts afresh: nothing of the item played before may resume it or follow it.
-    resume_done = 0;
-    resume_pos = 0;
-    item_key = "0";
-    next_state = "0";
-    next_link = "0";
-    next_buffering = 0;
-    lists_.add_local_item(name, *path, 0);
-    render_list(ListKind::local);
-    list_mode = 2;
-    cur_ref = *path;
-    web_play = 0;
+    play_local_file(*path);
     npc_Click(16);
     Pic2.Visible = false;
     Web2.Navigate("about:blank");

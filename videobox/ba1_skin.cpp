@@ -1,5 +1,5 @@
-// The colour schemes: the skin's pictures, the window frame painted from them and
-// every chrome button's normal frame.
+// The colour schemes: the skin's pictures, the window frames, the side-bar handle and
+// the control bar painted from them, and every chrome button's normal frame.
 #include <limits>
 
 #include "common/track_share.h"
@@ -30,10 +30,10 @@ constexpr ButtonFrame bo_but_frames[] = {
     {4, 16, 25, 25, 25}, {6, 16, 0, 25, 25}, {5, 18, 0, 25, 25}, {7, 18, 50, 25, 25},
 };
 
-// A piece of the frame: destination and source rectangles.
-struct FramePiece {
-    int dx, dy, dw, dh, sx, sy, sw, sh;
-};
+void paint_pieces(forms::Image& window, const forms::Image& frame, const std::array<shape::FramePiece, 8>& pieces) {
+    for (const shape::FramePiece& p : pieces)
+        forms::stretch_copy(window, p.dx, p.dy, p.dw, p.dh, frame, p.sx, p.sy, p.sw, p.sh);
+}
 
 }  // namespace
 
@@ -53,7 +53,8 @@ void BA1::p_p(int scheme) {
             ppt[i]->surface = std::move(*bitmap);
         }
     }
-    if (chrome_painted) paint_frame();
+    // The frame, the side-bar handle and the control bar are painted by the layout.
+    if (chrome_painted) Form_Resize();
     profile::write_string("Skin", "Num", std::to_string(scheme), config_path);
     ni_name.ForeColor = scheme == 2 ? white : black;
     bo_v.Left = track_share(yin.Width - bo_v.Width, QvodC.player().volume(), 100);
@@ -78,18 +79,26 @@ void BA1::paint_buttons() {
 }
 
 void BA1::paint_frame() {
-    const int w = forms::to_pixels(Width);
-    const int h = forms::to_pixels(Height);
-    const FramePiece pieces[] = {
-        {0, 105, 35, h - 105, 0, 105, 35, 10},      {w - 35, 105, 35, h - 105, 45, 105, 35, 10},
-        {35, h - 5, w - 70, 5, 35, 115, 10, 5},     {0, h - 5, 35, 5, 0, 115, 35, 5},
-        {w - 35, h - 5, 35, 5, 45, 115, 35, 5},     {40, 0, w - 70, 105, 40, 0, 10, 105},
-        {0, 0, 40, 105, 0, 0, 40, 105},             {w - 30, 0, 30, 105, 50, 0, 30, 105},
-    };
-    surface = forms::Image(w, h);
-    for (const FramePiece& p : pieces)
-        forms::stretch_copy(surface, p.dx, p.dy, p.dw, p.dh, ppt[0]->surface, p.sx, p.sy, p.sw, p.sh);
+    surface = forms::Image(inner_width(), inner_height());
+    paint_pieces(surface, ppt[0]->surface, shape::main_frame(inner_width(), inner_height()));
     round_corners(*this, platform_.windows);
+}
+
+void BA1::paint_compact_frame() {
+    surface = forms::Image(inner_width(), inner_height());
+    paint_pieces(surface, ppt[0]->surface, shape::compact_frame(inner_width(), inner_height()));
+    round_corners(*this, platform_.windows);
+}
+
+void BA1::paint_control_bar() {
+    bo_foot.fit_surface();
+    forms::stretch_copy(bo_foot.surface, 0, 0, bo_foot.Width, 31, ppt[3]->surface, 0, 0, 1, 31);
+    bo_foot.Refresh();
+}
+
+void BA1::paint_handle(int frame_x) {
+    copy_frame(*npc[6], 11, frame_x, 3, 43);
+    npc[6]->Refresh();
 }
 
 }  // namespace videobox

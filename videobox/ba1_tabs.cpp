@@ -1,6 +1,7 @@
 // The main tabs (pages of the window) and the side-bar tabs (now playing, network
-// tasks, local files).
+// tasks, local files); a click on any `npc` button starts here.
 #include "videobox/ba1.h"
+#include "videobox/button_frames.h"
 #include "videobox/texts.h"
 
 namespace videobox {
@@ -8,18 +9,6 @@ namespace {
 
 constexpr int tab_width = 68, tab_height = 56;
 constexpr int side_width = 43, side_height = 20;
-
-int main_tab_x(int tab) {
-    switch (tab) {
-        case 7: return 272;
-        case 8: return 0;
-        case 9: return 68;
-        case 13: return 136;
-        case 14: return 204;
-        case 17: return 340;
-    }
-    return -1;
-}
 
 struct SideTab {
     int tab, selected_x, normal_x;
@@ -89,6 +78,7 @@ void BA1::npc_Click(int index) {
     p1.Visible = false;
     if (jbi.ForeColor != jbi_color) jbi.ForeColor = jbi_color;
     if (qk.ForeColor != qk_color) qk.ForeColor = qk_color;
+    if (title_bar_click(index)) return;
     if (side_tab_of(index)) {
         side_tab(index, false);
         return;

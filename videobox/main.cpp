@@ -1,7 +1,9 @@
 // The video box's executable `play`.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,17 +23,30 @@ struct Options {
     std::string site_url{videobox::default_site_url};
 };
 
+// Each run of the program is a new VideoBox on the same world; a second instance is
+// another one beside the running one, which hands over through the world's instance
+// channel and ends.
 class HeadlessVideoBox : public headless::Program {
 public:
-    explicit HeadlessVideoBox(videobox::VideoBox& app) : app_(app) {}
+    explicit HeadlessVideoBox(Platform& platform) : platform_(platform) {}
     void start(const std::string& args) override {
-        app_.command_line = args;
-        videobox::Main_Mod::Main(app_);
+        app_.reset();
+        app_ = std::make_unique<videobox::VideoBox>(platform_);
+        app_->command_line = args;
+        videobox::Main_Mod::Main(*app_);
     }
-    std::vector<forms::Form*> forms() override { return app_.forms(); }
+    bool second(const std::string& args) override {
+        videobox::VideoBox second(platform_);
+        second.command_line = args;
+        videobox::Main_Mod::Main(second);
+        const auto forms = second.forms();
+        return std::none_of(forms.begin(), forms.end(), [](const forms::Form* form) { return form->loaded(); });
+    }
+    std::vector<forms::Form*> forms() override { return app_ ? app_->forms() : std::vector<forms::Form*>{}; }
 
 private:
-    videobox::VideoBox& app_;
+    Platform& platform_;
+    std::unique_ptr<videobox::VideoBox> app_;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -55,8 +70,7 @@ bool parse(int argc, char** argv, Options& options) {
 int run_headless(const Options& options) {
     const skins::VideoboxResources resources;
     headless::World world(options.program_dir, options.site_url, resources);
-    videobox::VideoBox app(world.platform);
-    HeadlessVideoBox program(app);
+    HeadlessVideoBox program(world.platform);
     headless::ScenarioDriver driver(world, program, std::cout, std::cerr);
     if (options.script.empty()) return driver.run(std::cin) ? 0 : 2;
     std::ifstream script(options.script);

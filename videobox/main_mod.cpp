@@ -53,8 +53,11 @@ void Main(VideoBox& app) {
         const std::string list = files::join(p.program_dir, list_file_name(kind));
         if (!files::exists(list)) files::write_atomic(list, "\r\n");
     }
-    render_missing_page(app, ListKind::network);
-    render_missing_page(app, ListKind::local);
+    // Loading the main window may end the program: a second instance hands over and ends.
+    for (const ListKind kind : {ListKind::network, ListKind::local}) {
+        render_missing_page(app, kind);
+        if (app.ended()) return;
+    }
 
     if (app.show_main_window() != error_control_not_loaded) return;
     if (register_player(app)) app.show_main_window();

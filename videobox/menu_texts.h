@@ -1,5 +1,6 @@
 #pragma once
-// The pop-up menus of the form tip: names and captions of every item.
+// The pop-up menus of the form tip: names and captions of every item, and the texts of
+// the side bar's list commands.
 #include <string_view>
 
 namespace videobox {
@@ -47,5 +48,11 @@ inline constexpr MenuEntry c_fie_items[] = {
     {"renwub", "删除任务列表"},
     {"wenjianb", "管理下载文件"},
 };
+
+// The side bar's list commands.
+inline constexpr std::string_view clear_local_question = "确定要删除全部[本地播放]列表吗？";
+inline constexpr std::string_view clear_tasks_question = "确定要删除全部[网络任务]列表吗？";
+// The player's download folder when it has no settings file.
+inline constexpr std::string_view default_download_folder = R"txt(C:\Media\)txt";
 
 }  // namespace videobox

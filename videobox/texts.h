@@ -5,6 +5,7 @@
 namespace videobox::texts {
 
 inline constexpr std::string_view web5_idle_page = "<html><head><style type=\"text/css\">*{margin:0;padding:0;}body{overflow:auto;background:#FFFFFF;color:#000000; text-align:center; font-size:12px;width:100%;}</style></head><body oncontextmenu=\"return false\" ondragstart=\"return false\"><br>没有正在播放的网络影片</body></html>";
+inline constexpr std::string_view window_title = "Pelmora 6.0";
 inline constexpr std::string_view error_heading = "Error！出错了";
 inline constexpr std::string_view error_line1 = "1.请检查你的网络连接";
 inline constexpr std::string_view error_line2 = "2.软件网络出现了故障";
@@ -49,12 +50,18 @@ inline constexpr std::string_view open_filter = "影音文件|*.rm;*.rmvb;*.wmv;
 inline constexpr std::string_view open_title = "选择播放文件";
 inline constexpr std::string_view tip_previous = "上一集";
 inline constexpr std::string_view tip_shutdown = "计划关机";
+inline constexpr std::string_view tip_shutdown_armed = "已开启自动关机";
 inline constexpr std::string_view tip_next = "下一集";
 inline constexpr std::string_view tip_close_side = "关闭侧栏";
+inline constexpr std::string_view tip_show_side = "显示侧栏";
 inline constexpr std::string_view tip_maximize = "最大化";
+inline constexpr std::string_view tip_restore = "还原";
 inline constexpr std::string_view tip_top = "置顶";
+inline constexpr std::string_view tip_untop = "取消置顶";
 inline constexpr std::string_view files_in_use_balloon = "部分文件可能正在使用中，未删除成功！请手动删除！";
+inline constexpr std::string_view close_question = "关闭 Pelmora 最小化到托盘吗？";
 inline constexpr std::string_view message_title = "提示：";
 inline constexpr std::string_view balloon_title_suffix = "提示:";
+inline constexpr std::string_view ba4_caption = "推荐";
 
 }  // namespace videobox::texts

@@ -106,6 +106,14 @@ public:
     std::string Text;
 };
 
+// A command button: a caption and a click.
+class Command : public Control {
+public:
+    using Control::Control;
+    std::string shown_text() const override { return Caption; }
+    std::string Caption;
+};
+
 class Frame : public Control {
 public:
     using Control::Control;

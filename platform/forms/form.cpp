@@ -1,5 +1,6 @@
 #include "platform/forms/form.h"
 
+#include "platform/forms/timer.h"
 #include "platform/forms/units.h"
 
 namespace forms {
@@ -8,6 +9,15 @@ void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
     Form_Load();
+}
+
+void Form::Unload() {
+    if (!loaded_) return;
+    loaded_ = false;
+    Form_Unload();
+    Visible = false;
+    for (Control* control : controls_)
+        if (auto* timer = dynamic_cast<Timer*>(control)) timer->set_enabled(false);
 }
 
 void Form::Show() {

@@ -30,8 +30,11 @@ public:
     const std::string& name() const { return name_; }
     bool loaded() const { return loaded_; }
 
-    // Loads the form: Form_Load runs, once.
+    // Loads the form: Form_Load runs, once until the form is unloaded.
     void Load();
+    // Unloads the form: Form_Unload runs, the window goes and its timers stop. The object
+    // stays, and a later Load runs Form_Load again.
+    void Unload();
     // Loads the form if needed and shows it.
     void Show();
     void Hide() { Visible = false; }
@@ -76,6 +79,7 @@ protected:
     void add(Control& control) { controls_.push_back(&control); }
     void add_menu(MenuItem& menu) { menus_.push_back(&menu); }
     virtual void Form_Load() {}
+    virtual void Form_Unload() {}
 
 private:
     std::string name_;

@@ -27,17 +27,18 @@ void RecordingBrowser::write(const std::string& html) {
 
 std::unique_ptr<Browser> RecordingBrowsers::create(const std::string& pane_name, BrowserEvents& events) {
     auto browser = std::make_unique<RecordingBrowser>(pane_name, events, log_, loop_);
-    panes_[pane_name] = browser.get();
+    panes_[pane_name].push_back(browser.get());
     browser->on_destroy_ = [this, pane_name](RecordingBrowser* gone) {
-        const auto it = panes_.find(pane_name);
-        if (it != panes_.end() && it->second == gone) panes_.erase(it);
+        auto& named = panes_[pane_name];
+        std::erase(named, gone);
+        if (named.empty()) panes_.erase(pane_name);
     };
     return browser;
 }
 
 RecordingBrowser* RecordingBrowsers::find(const std::string& pane_name) const {
     const auto it = panes_.find(pane_name);
-    return it == panes_.end() ? nullptr : it->second;
+    return it == panes_.end() ? nullptr : it->second.front();
 }
 
 }  // namespace headless

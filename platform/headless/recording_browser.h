@@ -5,6 +5,7 @@
 #include <memory>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/browser.h"
 #include "platform/event_loop.h"
@@ -46,18 +47,20 @@ private:
     friend class RecordingBrowsers;
 };
 
-// Makes the recording browsers and keeps them by pane name for the scenario.
+// Makes the recording browsers and keeps them by pane name for the scenario. A second
+// instance of the program makes panes of the same names; the scenario keeps talking to
+// the first instance's.
 class RecordingBrowsers : public BrowserFactory {
 public:
     RecordingBrowsers(EffectLog& log, EventLoop& loop) : log_(log), loop_(loop) {}
     std::unique_ptr<Browser> create(const std::string& pane_name, BrowserEvents& events) override;
-    // The browser of the pane with that name, or nullptr.
+    // The oldest living browser of the pane with that name, or nullptr.
     RecordingBrowser* find(const std::string& pane_name) const;
 
 private:
     EffectLog& log_;
     EventLoop& loop_;
-    std::map<std::string, RecordingBrowser*> panes_;
+    std::map<std::string, std::vector<RecordingBrowser*>> panes_;
 };
 
 }  // namespace headless

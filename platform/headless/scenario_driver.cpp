@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -58,6 +60,13 @@ std::string visible_controls(const std::string& line) {
         else out += c;
     }
     return out;
+}
+
+// Commands that reach the program's windows, which only a running program has.
+bool acts_on_program(const std::string& verb) {
+    static const std::set<std::string> verbs = {"click",  "dblclick", "mouse", "key",  "menu",  "nav",
+                                                "fail",   "newwindow", "rclick", "tray", "resize", "state"};
+    return verbs.count(verb) != 0;
 }
 
 std::string quoted(const std::string& text) { return "\"" + visible_breaks(text) + "\""; }
@@ -132,8 +141,13 @@ bool ScenarioDriver::execute(const std::string& given) {
     for (std::size_t at; (at = line.find("$P")) != std::string::npos;) line.replace(at, 2, world_.platform.program_dir);
     const auto [verb, rest] = split_word(line);
     if (verb.empty() || verb[0] == '#') return true;
+    if (!running_ && acts_on_program(verb)) {
+        problem_ = "the program is not running";
+        return false;
+    }
     bool done = true;
-    if (verb == "start") program_.start(rest);
+    if (verb == "start") done = start_command(rest);
+    else if (verb == "second") done = second_command(rest);
     else if (verb == "answer") {
         if (rest == "yes") world_.dialogs.queue(Answer::yes);
         else if (rest == "no") world_.dialogs.queue(Answer::no);
@@ -169,7 +183,42 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick") done = pane_command(verb, rest);
     else done = control_command(verb, rest);
     world_.loop.pump();
+    note_exit();
     return done;
+}
+
+bool ScenarioDriver::start_command(const std::string& rest) {
+    if (running_) {
+        problem_ = "the program runs already; a second instance starts with second";
+        return false;
+    }
+    running_ = true;
+    program_.start(rest);
+    return true;
+}
+
+bool ScenarioDriver::second_command(const std::string& rest) {
+    if (!running_) {
+        problem_ = "no instance runs to hand over to; start one first";
+        return false;
+    }
+    world_.instances.previous_running = true;
+    const bool ended = program_.second(rest);
+    world_.instances.previous_running = false;
+    if (!ended) {
+        problem_ = "the second instance did not end";
+        return false;
+    }
+    world_.log.add("exit");
+    return true;
+}
+
+void ScenarioDriver::note_exit() {
+    if (!running_) return;
+    for (const auto* form : program_.forms())
+        if (form->loaded()) return;
+    running_ = false;
+    world_.log.add("exit");
 }
 
 bool ScenarioDriver::control_command(const std::string& verb, const std::string& rest) {
@@ -273,12 +322,12 @@ bool ScenarioDriver::http_command(const std::string& rest) {
 
 bool ScenarioDriver::proc_command(const std::string& rest) {
     if (rest == "clear") {
-        world_.processes.running.clear();
+        world_.processes.clear();
         return true;
     }
     const auto [name, path] = split_word(rest);
     if (name.empty() || path.empty()) return false;
-    world_.processes.running.push_back({name, path, 1000 + static_cast<int>(world_.processes.running.size())});
+    world_.processes.add(name, path);
     return true;
 }
 
@@ -448,6 +497,13 @@ forms::Form* ScenarioDriver::find_form(const std::string& name) {
 }
 
 forms::Control* ScenarioDriver::find_control(const std::string& target) {
+    // "FORM.NAME" tells apart controls of the same name on several forms.
+    const std::size_t dot = target.find('.');
+    if (dot != std::string::npos) {
+        forms::Form* form = find_form(target.substr(0, dot));
+        const auto [name, index] = parse_target(target.substr(dot + 1));
+        return form ? form->find(name, index) : nullptr;
+    }
     const auto [name, index] = parse_target(target);
     for (auto* form : program_.forms())
         if (auto* control = form->find(name, index)) return control;

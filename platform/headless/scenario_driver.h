@@ -18,6 +18,10 @@ public:
     virtual ~Program() = default;
     // Runs the start-up routine with the command line args.
     virtual void start(const std::string& args) = 0;
+    // Starts a second instance with the command line args while the program runs: its
+    // start-up routine runs, then it hands over to the running one. True when it has
+    // ended, as it should, with none of its forms left loaded.
+    virtual bool second(const std::string& args) = 0;
     // The program's forms that exist now.
     virtual std::vector<forms::Form*> forms() = 0;
 };
@@ -33,6 +37,10 @@ public:
     bool execute(const std::string& line);
 
 private:
+    bool start_command(const std::string& rest);
+    bool second_command(const std::string& rest);
+    // Records the end of the program once none of its forms is loaded any more.
+    void note_exit();
     bool control_command(const std::string& verb, const std::string& rest);
     bool pane_command(const std::string& verb, const std::string& rest);
     bool player_command(const std::string& rest);
@@ -61,6 +69,8 @@ private:
     std::ostream& err_;
     // Why the command being run could not be carried out, where a command can tell.
     std::string problem_;
+    // From a start until the program has ended.
+    bool running_ = false;
 };
 
 }  // namespace headless

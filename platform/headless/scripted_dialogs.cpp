@@ -44,6 +44,15 @@ Answer ScriptedDialogs::message_box(const std::string& text, Buttons buttons, Ic
 
 std::optional<std::string> ScriptedDialogs::open_file(const std::string& filter, const std::string& title) {
     log_.add("filedialog " + visible_breaks(title) + " | " + visible_breaks(filter));
+    return next_pick();
+}
+
+std::optional<std::string> ScriptedDialogs::browse_folder(const std::string& title, const std::string& initial_folder) {
+    log_.add("folderdialog " + visible_breaks(title) + " | " + visible_breaks(initial_folder));
+    return next_pick();
+}
+
+std::optional<std::string> ScriptedDialogs::next_pick() {
     if (picks_.empty()) return std::nullopt;
     std::optional<std::string> path = std::move(picks_.front());
     picks_.pop_front();

@@ -16,12 +16,15 @@ class ScriptedDialogs : public Dialogs {
 public:
     explicit ScriptedDialogs(EffectLog& log) : log_(log) {}
     void queue(Answer answer) { answers_.push_back(answer); }
-    // A path for the next file dialog, or nothing to cancel it.
+    // A path for the next file dialog or folder browser, or nothing to cancel it.
     void queue_pick(std::optional<std::string> path) { picks_.push_back(std::move(path)); }
     Answer message_box(const std::string& text, Buttons buttons, Icon icon, const std::string& title) override;
     std::optional<std::string> open_file(const std::string& filter, const std::string& title) override;
+    std::optional<std::string> browse_folder(const std::string& title, const std::string& initial_folder) override;
 
 private:
+    std::optional<std::string> next_pick();
+
     EffectLog& log_;
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> picks_;

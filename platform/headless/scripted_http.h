@@ -18,6 +18,8 @@ public:
         const auto it = answers.find(url);
         return it == answers.end() ? std::nullopt : it->second;
     }
+    // Every answer comes at once, so no request is ever left waiting.
+    void cancel() override {}
     std::map<std::string, std::optional<std::string>> answers;
 
 private:

@@ -8,9 +8,11 @@
 #include "platform/headless/fixed_screen.h"
 #include "platform/headless/listed_adapters.h"
 #include "platform/headless/listed_processes.h"
+#include "platform/headless/local_instances.h"
 #include "platform/headless/offered_windows.h"
 #include "platform/headless/recorded_windows.h"
 #include "platform/headless/recording_browser.h"
+#include "platform/headless/recording_power.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/recording_tray.h"
 #include "platform/headless/scripted_dialogs.h"
@@ -43,6 +45,8 @@ struct World {
     ListedProcesses processes{log};
     RecordingTray tray{log};
     OfferedWindows window_search;
+    RecordingPower power{log};
+    LocalInstances instances;
     fonts::LabelFont label_font;
     Platform platform;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,51 @@ TEST_F(WebPaneTest, PageNavigationsAndNewWindowsPassThroughTheSameHandlers) {
     EXPECT_TRUE(browsers.find("Web2")->events().context_menu()) << "without a handler the browser shows its menu";
 }
 
+TEST_F(WebPaneTest, TheFirstPaneOfANameAnswersToItUntilItGoes) {
+    auto second = std::make_unique<forms::WebPane>(browsers, "Web1");
+    web1.Navigate("http://first/");
+    EXPECT_EQ(browsers.find("Web1")->url, "http://first/")
+        << "a second instance's pane of the same name stays out of the way";
+    second.reset();
+    EXPECT_EQ(browsers.find("Web1")->url, "http://first/") << "and its going leaves the first in place";
+}
+
+// A form that counts its loads and unloads and runs a timer from its load.
+class CountingForm : public forms::Form {
+public:
+    explicit CountingForm(EventLoop& loop) : forms::Form("adsb"), timer(loop, "Timer1", 100) {
+        add(timer);
+        timer.Tick = [this] { ++ticks; };
+    }
+    forms::Timer timer;
+    int loads = 0, unloads = 0, ticks = 0;
+
+private:
+    void Form_Load() override {
+        ++loads;
+        timer.set_enabled(true);
+    }
+    void Form_Unload() override { ++unloads; }
+};
+
+TEST(FormLifetime, UnloadingHidesTheFormAndStopsItsTimersAndALaterLoadRunsFormLoadAgain) {
+    headless::VirtualLoop loop;
+    CountingForm form(loop);
+    form.Show();
+    loop.advance(100);
+    EXPECT_EQ(form.ticks, 1);
+    form.Unload();
+    form.Unload();
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(form.Visible);
+    EXPECT_EQ(form.unloads, 1) << "an unloaded form is not unloaded again";
+    loop.advance(1000);
+    EXPECT_EQ(form.ticks, 1) << "an unloaded form's timers are stopped";
+    form.Show();
+    EXPECT_EQ(form.loads, 2);
+    EXPECT_TRUE(form.loaded() && form.Visible);
+}
+
 TEST(Menu, FindsItemsAnywhereInTheTree) {
     auto item = [](const char* name, const char* caption, std::vector<forms::MenuItem> items = {}) {
         forms::MenuItem made;
@@ -160,6 +206,24 @@ TEST(FormBounds, MaximisingAndRestoringRaiseResizeAndRestoreGivesBackTheBoundsOf
     EXPECT_EQ(resizes, 4) << "the same size raises nothing";
     form.set_size(12000, 8700);
     EXPECT_EQ(resizes, 5);
+}
+
+TEST(FormLoad, AnUnloadedFormIsHiddenAndRunsItsLoadAgainWhenShownAgain) {
+    struct CountingForm : forms::Form {
+        CountingForm() : forms::Form("tip") {}
+        void Form_Load() override { ++loads; }
+        int loads = 0;
+    } form;
+    form.Show();
+    form.Show();
+    EXPECT_EQ(form.loads, 1);
+    form.Unload();
+    EXPECT_FALSE(form.loaded());
+    EXPECT_FALSE(form.Visible);
+    form.Show();
+    EXPECT_TRUE(form.loaded());
+    EXPECT_TRUE(form.Visible);
+    EXPECT_EQ(form.loads, 2);
 }
 
 TEST(LabelAutoSize, TakesTheSizeOfItsCaptionInTheLabelFont) {

@@ -18,10 +18,19 @@ public:
     std::optional<forms::Image> bitmap(int) const override { return std::nullopt; }
 };
 
-class NoProgram : public headless::Program {
+// A program of one window, which a click on it closes. A second instance of it ends at
+// once, unless told not to.
+class OneWindowProgram : public headless::Program {
 public:
-    void start(const std::string&) override {}
-    std::vector<forms::Form*> forms() override { return {}; }
+    OneWindowProgram() {
+        window.Click = [this] { window.Unload(); };
+    }
+    void start(const std::string&) override { window.Show(); }
+    bool second(const std::string&) override { return second_ends; }
+    std::vector<forms::Form*> forms() override { return {&window}; }
+
+    forms::Form window{"main"};
+    bool second_ends = true;
 };
 
 struct Outcome {
@@ -29,10 +38,11 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome run_script(const TempFolder& folder, const std::string& script) {
+Outcome run_script(const TempFolder& folder, const std::string& script, bool second_ends = true) {
     const NoResources resources;
     headless::World world(folder.path(), "http://site.invalid/", resources);
-    NoProgram program;
+    OneWindowProgram program;
+    program.second_ends = second_ends;
     std::ostringstream out, err;
     headless::ScenarioDriver driver(world, program, out, err);
     std::istringstream in(script);
@@ -60,6 +70,34 @@ TEST(ScenarioDriver, ReportsAMalformedCommandInOneLineAndGoesOn) {
         EXPECT_EQ(run.out, "ok!\n");
         EXPECT_EQ(folder.get("a.txt"), "<none>");
     }
+}
+
+TEST(ScenarioDriver, RecordsEachEndOfTheProgramAndRefusesWhatNeedsItRunningOrNot) {
+    TempFolder folder;
+    const Outcome run = run_script(folder,
+                                   "second x\n"
+                                   "click main\n"
+                                   "start\n"
+                                   "start\n"
+                                   "second x\n"
+                                   "log\n"
+                                   "click main\n"
+                                   "log\n"
+                                   "menu qsoft\n"
+                                   "start\n"
+                                   "log\n");
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.err,
+              "cannot do: second x (no instance runs to hand over to; start one first)\n"
+              "cannot do: click main (the program is not running)\n"
+              "cannot do: start (the program runs already; a second instance starts with second)\n"
+              "cannot do: menu qsoft (the program is not running)\n");
+    EXPECT_EQ(run.out, "exit\nexit\n") << "the second instance's end, then the program's; a new start ends nothing";
+
+    TempFolder other;
+    const Outcome stuck = run_script(other, "start\nsecond x\nlog\n", false);
+    EXPECT_EQ(stuck.err, "cannot do: second x (the second instance did not end)\n");
+    EXPECT_EQ(stuck.out, "");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // it prints with the expected lines in the file. In a scenario file, a line starting
 // with "> " is one expected output line (">" alone an empty one); every other line is
 // a command of the script. Each scenario runs in a new, empty program folder.
+// Scenarios in videobox/ run the video box's `play`; those in settings/ run its settings
+// dialog alone (settings_dialog_play.cpp).
 //
 // The program folder's path reads "$P" in the output, since each run gets a new one.
 //

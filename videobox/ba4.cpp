@@ -1,0 +1,59 @@
+#include "videobox/ba4.h"
+
+#include "platform/forms/units.h"
+#include "videobox/texts.h"
+
+namespace videobox {
+namespace {
+
+// The window's designed size, pixels.
+constexpr int designed_width = 400, designed_height = 300;
+constexpr int lifetime_ms = 20000;
+
+}  // namespace
+
+Ba4::Ba4(Platform& platform)
+    : forms::Form("ba4"),
+      platform_(platform),
+      browsers_(platform.browsers, "ba4"),
+      Web1(browsers_, "Web1"),
+      Timer1(platform.loop, "Timer1", lifetime_ms) {
+    Caption = texts::ba4_caption;
+    Width = forms::to_twips(designed_width);
+    Height = forms::to_twips(designed_height);
+    Picture1.Width = 51;
+    Picture1.Height = 21;
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&Pc1, &Web1, &Picture1, &Timer1})
+        add(*control);
+
+    Resize = [this] { Form_Resize(); };
+    Picture1.Click = [this] { Unload(); };
+    // The recommendation opens in a window of its own, and the pop-up has done its work.
+    Web1.NewWindow2 = [this](bool&) { Unload(); };
+    Web1.DownloadBegin = [this] { Web1.set_silent(true); };
+    Timer1.Tick = [this] { Unload(); };
+}
+
+void Ba4::Form_Load() {
+    // It stands in the corner of the work area, clear of the task bar.
+    const Rect work = platform_.screen.work_area();
+    Left = forms::to_twips(work.right) - Width;
+    Top = forms::to_twips(work.bottom) - Height;
+    Web1.Navigate(platform_.site_url + "js/ads/tui.html");
+    Timer1.set_enabled(true);
+    Form_Resize();
+}
+
+void Ba4::Form_Resize() {
+    if (window_state() == forms::WindowState::minimized) return;
+    Pc1.Left = Pc1.Top = 0;
+    Pc1.Width = forms::to_pixels(Width);
+    Pc1.Height = forms::to_pixels(Height);
+    Web1.Left = Web1.Top = -2;
+    Web1.Width = Pc1.Width + 4;
+    Web1.Height = Pc1.Height + 4;
+    Picture1.Left = Pc1.Width - 55;
+    Picture1.Top = 5;
+}
+
+}  // namespace videobox
