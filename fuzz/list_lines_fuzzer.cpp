@@ -37,12 +37,14 @@ void check_fields(const std::string& line) {
     }
     FUZZ_CHECK(joined == line);
 
-    // A stored field holds no separator, and reads back as it was given.
-    const std::string stored = lines::escape_separator(line);
-    FUZZ_CHECK(stored.size() == line.size());
+    // A stored field holds no separator and no line end, and reads back as it was given.
+    const std::string stored = lines::escape_field(line);
     FUZZ_CHECK(lines::fields(stored).size() == 1);
-    if (line.find(lines::separator_in_field) == std::string::npos)
-        FUZZ_CHECK(lines::unescape_separator(stored) == line);
+    FUZZ_CHECK(lines::split(stored).size() <= 1);
+    if (line.find(lines::field_escape) == std::string::npos) {
+        FUZZ_CHECK(lines::unescape_field(stored) == line);
+        FUZZ_CHECK(line.find_first_of("|\r") != std::string::npos || stored == line);
+    }
 
     // An id field that holds a whole number equals the number it gives.
     const std::string_view id = lines::field(fields, 0);

@@ -57,10 +57,14 @@ void BA1::read_qvod_dir() {
 }
 
 void BA1::web1_navigate(const std::string& url, bool& cancel) {
-    if (contains(url, "eebovod://")) {
+    // A play link carries the site's episode title, which may hold a film link's scheme
+    // too: the scheme that comes first names the link, so that the play link a lookup
+    // builds is played and never looked up again.
+    const std::size_t film = url.find("eebovod://"), play = url.find("eeqvod://");
+    if (film != std::string::npos && (play == std::string::npos || film < play)) {
         cancel = true;
         look_up_film(url);
-    } else if (contains(url, "eeqvod://")) {
+    } else if (play != std::string::npos) {
         cancel = true;
         play_link(url);
     }

@@ -34,17 +34,50 @@ std::vector<std::string_view> fields(std::string_view line) {
     return out;
 }
 
-std::string escape_separator(std::string_view field) {
-    std::string out(field);
-    for (std::size_t i = 0; i < out.size(); i += codepage::char_length(out, i))
-        if (out[i] == '|') out[i] = separator_in_field;
+namespace {
+
+constexpr char hex_digits[] = "0123456789ABCDEF";
+
+int hex_value(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
+std::string escape_field(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size();) {
+        const std::size_t n = codepage::char_length(field, i);
+        const char c = field[i];
+        if (n == 1 && (c == '|' || c == '\r')) {
+            const auto byte = static_cast<unsigned char>(c);
+            out += field_escape;
+            out += hex_digits[byte >> 4];
+            out += hex_digits[byte & 15];
+        } else {
+            out.append(field.substr(i, n));
+        }
+        i += n;
+    }
     return out;
 }
 
-std::string unescape_separator(std::string_view field) {
-    std::string out(field);
-    for (char& c : out)
-        if (c == separator_in_field) c = '|';
+std::string unescape_field(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const int high = i + 2 < field.size() && field[i] == field_escape ? hex_value(field[i + 1]) : -1;
+        const int low = high >= 0 ? hex_value(field[i + 2]) : -1;
+        if (low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += field[i];
+        }
+    }
     return out;
 }
 

@@ -19,14 +19,17 @@ std::vector<std::string> split(std::string_view bytes);
 // does not separate fields.
 std::vector<std::string_view> fields(std::string_view line);
 
-// A file name may hold "|": inside a field it is stored as the byte 0xFF, which the
-// ANSI code page never writes, so every name without "|" keeps its bytes exactly.
-inline constexpr char separator_in_field = '\xFF';
+// A field may hold "|" (a file name on Linux may) or a carriage return (a title from the
+// site may), which would end the field or the line. Inside a field each is stored as the
+// byte 0xFF, which the ANSI code page never writes, followed by its code in two hex
+// digits ("\xFF" "7C", "\xFF" "0D"), so that every field without them keeps its bytes exactly.
+inline constexpr char field_escape = '\xFF';
 
-// The field as stored: each "|" character replaced by separator_in_field.
-std::string escape_separator(std::string_view field);
-// The stored field as it was given: separator_in_field back to "|".
-std::string unescape_separator(std::string_view field);
+// The field as stored: "|" characters and carriage returns escaped.
+std::string escape_field(std::string_view field);
+// The stored field as it was given: every escape back to its byte; a 0xFF without two
+// hex digits after it stays as it is.
+std::string unescape_field(std::string_view field);
 
 // Field i, or the empty text when the line has fewer fields.
 std::string_view field(const std::vector<std::string_view>& fields, std::size_t i);

@@ -40,18 +40,19 @@ void write_added(const std::string& path, const std::string& record, const std::
     write_text(path, record + std::string(list_lines::line_break) + list_lines::join(kept));
 }
 
-// A record of fields in the ANSI code page; a "|" inside a field is stored escaped.
+// A record of fields in the ANSI code page; a "|" or a carriage return inside a field is
+// stored escaped.
 std::string join_fields(const std::vector<std::string>& fields) {
     std::string out;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0) out += '|';
-        out += list_lines::escape_separator(fields[i]);
+        out += list_lines::escape_field(fields[i]);
     }
     return out;
 }
 
 // A field as the program reads it: unescaped and decoded.
-std::string field_text(std::string_view stored) { return codepage::from_ansi(list_lines::unescape_separator(stored)); }
+std::string field_text(std::string_view stored) { return codepage::from_ansi(list_lines::unescape_field(stored)); }
 
 // Rewrites the records of a list after a position save: lines that are no record go,
 // records that match get the new text.
@@ -122,7 +123,7 @@ void PlayLists::add_local_item(const std::string& name, const std::string& path,
     const std::string file = path_of(list_file_name(ListKind::local));
     const auto lines = lines_to_add_to(file);
     if (!lines) return;
-    const std::string stored_path = list_lines::escape_separator(codepage::to_ansi(path));
+    const std::string stored_path = list_lines::escape_field(codepage::to_ansi(path));
     std::vector<std::string> kept;
     for (std::size_t i = 0; i < lines->size() && i < add_reads_lines; ++i) {
         const auto fields = list_lines::fields((*lines)[i]);
@@ -132,7 +133,7 @@ void PlayLists::add_local_item(const std::string& name, const std::string& path,
 }
 
 void PlayLists::save_local_position(const std::string& path, int position) const {
-    const std::string stored_path = list_lines::escape_separator(codepage::to_ansi(path));
+    const std::string stored_path = list_lines::escape_field(codepage::to_ansi(path));
     rewrite_records(path_of(list_file_name(ListKind::local)),
                     [&](const std::string& line, const std::vector<std::string_view>& fields) {
                         if (fields[1] != stored_path) return line;

@@ -216,19 +216,21 @@ TEST_F(PlayListsTest, ClearingAListLeavesOneEmptyLineAndAnEmptyPage) {
     EXPECT_NE(folder.get("c.htm").find(no_records), std::string::npos) << "a missing list shows as empty";
 }
 
-TEST_F(PlayListsTest, AFileNameHoldingTheSeparatorKeepsItsRecordWhole) {
+TEST_F(PlayListsTest, FieldsHoldingTheSeparatorOrALineEndKeepTheirRecordWhole) {
     lists.add_local_item("a|b.mp4", "/x/a|b.mp4", 0);
     lists.add_local_item("c.mp4", "/x/c.mp4", 0);
     lists.save_local_position("/x/a|b.mp4", 42);
     EXPECT_EQ(lists.line_fields(ListKind::local, 2), (std::vector<std::string>{"a|b.mp4", "/x/a|b.mp4", "42"}));
     lists.add_local_item("a|b.mp4", "/x/a|b.mp4", 0);
-    EXPECT_EQ(folder.get("date_f.dat"), lines_of({"a\xFF" "b.mp4|/x/a\xFF" "b.mp4|0", "c.mp4|/x/c.mp4|0"}));
+    EXPECT_EQ(folder.get("date_f.dat"), lines_of({"a\xFF" "7Cb.mp4|/x/a\xFF" "7Cb.mp4|0", "c.mp4|/x/c.mp4|0"}));
     lists.render_list(ListKind::local);
     EXPECT_EQ(linked_rows(folder.get("f.htm")), (std::vector<std::string>{"1:a|b.mp4", "2:c.mp4"}));
 
-    lists.add_network_task(7, "x|y", "e|f", "l", 1, 2, 0);
+    // A title from the site may hold a carriage return, which would end the record's line.
+    lists.add_network_task(7, "x|y", "e\rf", "l", 1, 2, 0);
+    EXPECT_EQ(folder.get("date.dat"), lines_of({"7|x\xFF" "7Cy|e\xFF" "0Df|l|1|2|0", ""}));
     EXPECT_EQ(lists.line_fields(ListKind::network, 1),
-              (std::vector<std::string>{"7", "x|y", "e|f", "l", "1", "2", "0"}));
+              (std::vector<std::string>{"7", "x|y", "e\rf", "l", "1", "2", "0"}));
 }
 
 }  // namespace
