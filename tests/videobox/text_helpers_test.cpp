@@ -22,7 +22,7 @@ using videobox::text_between;
 // quoting rules of its own.
 std::string json_array(const std::vector<std::string>& texts) {
     std::string out = "[";
-    char unit[8];
+    char unit[16];
     const auto append_unit = [&](unsigned u) {
         std::snprintf(unit, sizeof unit, "\\u%04X", u);
         out += unit;
