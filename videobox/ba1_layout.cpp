@@ -11,20 +11,13 @@ namespace {
 
 using shape::half;
 
-void place(forms::Control& control, int left, int top, int width, int height) {
-    control.Left = left;
-    control.Top = top;
-    control.Width = width;
-    control.Height = height;
-}
-
 void move(forms::Control& control, int left, int top) {
     control.Left = left;
     control.Top = top;
 }
 
 // A browser pane fills its holder with its own border outside the holder's edges.
-void fill(forms::Control& pane, const forms::Control& holder) { place(pane, -2, -2, holder.Width + 4, holder.Height + 4); }
+void fill(forms::Control& pane, const forms::Control& holder) { pane.Move(-2, -2, holder.Width + 4, holder.Height + 4); }
 
 // Title-bar buttons from right to left after the close button: each this far left of
 // the one before it.
@@ -69,12 +62,12 @@ void BA1::Form_Resize() {
     side_bar_handle_layout();
     side_bar_layout();
 
-    place(ad_pic, inner_width() - 254, 28, 234, 56);
+    ad_pic.Move(inner_width() - 254, 28, 234, 56);
     fill(adweb, ad_pic);
-    place(bo_foot, 0, zz.Height - 31, zz.Width, 31);
+    bo_foot.Move(0, zz.Height - 31, zz.Width, 31);
     paint_control_bar();
     move(ni_name, 25, 8);
-    place(shan, 0, l2.Height - 20, l2.Width, 20);
+    shan.Move(0, l2.Height - 20, l2.Width, 20);
     move(qk, shan.Width - 80, 6);
     Line1.X2 = shan.Width;
     qvod_Resize();
@@ -83,22 +76,22 @@ void BA1::Form_Resize() {
 void BA1::pane_layout() {
     const int W = inner_width(), H = inner_height();
     int left = W - 48;
-    place(*npc[2], left, 1, 42, 21);
-    for (const TitleButton& b : title_row) place(*npc[b.index], left -= b.step, 1, b.width, 21);
+    npc[2]->Move(left, 1, 42, 21);
+    for (const TitleButton& b : title_row) npc[b.index]->Move(left -= b.step, 1, b.width, 21);
     left = 15;
     for (const int tab : main_tab_order) {
-        place(*npc[tab], left, 28, 68, 56);
+        npc[tab]->Move(left, 28, 68, 56);
         left += 70;
     }
 
-    place(zz, 5, 90, W - 10, H - 95);
-    place(zzp, 5, 90, zz.Width, zz.Height);
-    place(Pic1, 0, 0, zzp.Width, zzp.Height);
-    place(wait, 0, 0, Pic1.Width, Pic1.Height);
+    zz.Move(5, 90, W - 10, H - 95);
+    zzp.Move(5, 90, zz.Width, zz.Height);
+    Pic1.Move(0, 0, zzp.Width, zzp.Height);
+    wait.Move(0, 0, Pic1.Width, Pic1.Height);
     move(jia, half(wait.Width - jia.Width), half(zzp.Height - jia.Height) - 20);
     move(webe, jia.Left, jia.Top + jia.Height + 6);
     fill(Web1, Pic1);
-    for (forms::Picture* panel : {&ying, &yingyong, &zx}) place(*panel, 5, 90, zzp.Width, zzp.Height);
+    for (forms::Picture* panel : {&ying, &yingyong, &zx}) panel->Move(5, 90, zzp.Width, zzp.Height);
     for (forms::WebPane* pane : {&Web9, &Web10, &Web11}) fill(*pane, ying);
 }
 
@@ -106,26 +99,26 @@ void BA1::side_bar_handle_layout() {
     forms::Picture& handle = *npc[6];
     handle.Width = 3;
     handle.Height = 40;
-    place(l2, zz.Width - 160, 0, 160, zz.Height - 31);
+    l2.Move(zz.Width - 160, 0, 160, zz.Height - 31);
     const bool side_bar_shown = handle.ToolTipText == texts::tip_close_side;
     handle.Left = side_bar_shown ? zz.Width - 160 : zz.Width - 4;
-    place(L1, 0, 0, handle.Left, l2.Height);
+    L1.Move(0, 0, handle.Left, l2.Height);
     paint_handle(side_bar_shown ? 0 : 3);
-    place(handle, handle.Left, half(zz.Height - 31), 3, 40);
-    place(Pic2, 0, 0, L1.Width, L1.Height);
+    handle.Move(handle.Left, half(zz.Height - 31), 3, 40);
+    Pic2.Move(0, 0, L1.Width, L1.Height);
     fill(Web2, Pic2);
 }
 
 void BA1::side_bar_layout() {
     forms::Picture& header = *npc[10];
-    place(header, 0, 0, 160, 25);
-    place(l2, zz.Width - 160, 0, 160, zz.Height - 31);
-    place(*npc[11], 8, 5, 43, 20);
-    place(*npc[12], 59, 5, 43, 20);
-    place(*npc[16], 110, 5, 43, 20);
-    place(Pic3, 0, header.Top + header.Height, l2.Width, l2.Height - header.Height - shan.Height);
-    place(Pic4, 0, Pic3.Top, Pic3.Width, Pic3.Height);
-    place(Pic5, 0, Pic3.Top, Pic3.Width, Pic3.Height);
+    header.Move(0, 0, 160, 25);
+    l2.Move(zz.Width - 160, 0, 160, zz.Height - 31);
+    npc[11]->Move(8, 5, 43, 20);
+    npc[12]->Move(59, 5, 43, 20);
+    npc[16]->Move(110, 5, 43, 20);
+    Pic3.Move(0, header.Top + header.Height, l2.Width, l2.Height - header.Height - shan.Height);
+    Pic4.Move(0, Pic3.Top, Pic3.Width, Pic3.Height);
+    Pic5.Move(0, Pic3.Top, Pic3.Width, Pic3.Height);
     fill(Web3, Pic3);
     fill(Web4, Pic5);
     fill(Web5, Pic5);
@@ -133,22 +126,22 @@ void BA1::side_bar_layout() {
 
 void BA1::qvod_Resize() {
     if (window_state() == forms::WindowState::minimized) return;
-    place(qvod, 0, 0, Pic2.Width, Pic2.Height);
-    place(gunt, 0, qvod.Height - gunt.Height, qvod.Width, gunt.Height);
-    place(bo_zt, 0, gunt.Top - bo_zt.Height, qvod.Width, bo_zt.Height);
-    place(QvodC, 0, 0, qvod.Width, bo_zt.Top);
-    place(bo_ad, 0, 0, QvodC.Width, QvodC.Height);
+    qvod.Move(0, 0, Pic2.Width, Pic2.Height);
+    gunt.Move(0, qvod.Height - gunt.Height, qvod.Width, gunt.Height);
+    bo_zt.Move(0, gunt.Top - bo_zt.Height, qvod.Width, bo_zt.Height);
+    QvodC.Move(0, 0, qvod.Width, bo_zt.Top);
+    bo_ad.Move(0, 0, QvodC.Width, QvodC.Height);
 
-    place(qvodx, 0, 0, QvodC.Width, 28);
+    qvodx.Move(0, 0, QvodC.Width, 28);
     move(adp, half(bo_ad.Width - adp.Width), half(bo_ad.Height - adp.Height));
-    place(ad_huan, half(bo_ad.Width - 450), half(bo_ad.Height - 260), 450, 260);
+    ad_huan.Move(half(bo_ad.Width - 450), half(bo_ad.Height - 260), 450, 260);
     fill(Web7, ad_huan);
     move(next_s, adp.Left, adp.Top + adp.Height + 10);
 
     // The compact window has no room for a status text that grows with its text.
     if (compact_mode == 1) {
         zhun.AutoSize = false;
-        place(zhun, 13, 3, 120, zhun.Height);
+        zhun.Move(13, 3, 120, zhun.Height);
     } else {
         zhun.AutoSize = true;
         zhun.fit();
@@ -157,14 +150,14 @@ void BA1::qvod_Resize() {
     move(times, qvod.Width - times.Width - 13, 3);
     move(huan, 0, 0);
 
-    place(*bo_but[1], half(bo_foot.Width) - 150, 3, 25, 25);
-    place(*bo_but[8], inner_width() - 47, 3, 25, 25);
+    bo_but[1]->Move(half(bo_foot.Width) - 150, 3, 25, 25);
+    bo_but[8]->Move(inner_width() - 47, 3, 25, 25);
     for (const BarButton& b : chained_bar_buttons)
-        place(*bo_but[b.index], bo_but[b.from]->Left + b.offset, b.top, b.width, b.height);
-    place(yin, bo_but[2]->Left + 26, 3, 80, 24);
+        bo_but[b.index]->Move(bo_but[b.from]->Left + b.offset, b.top, b.width, b.height);
+    yin.Move(bo_but[2]->Left + 26, 3, 80, 24);
     // The player reports its volume; the knob stays on its track whatever it says.
     bo_v.Left = track_share(yin.Width - bo_v.Width, QvodC.player().volume(), 100);
-    place(bo_name, 20, 10, 220, bo_name.Height);
+    bo_name.Move(20, 10, 220, bo_name.Height);
 }
 
 void BA1::compact_layout() {
@@ -186,11 +179,11 @@ void BA1::compact_layout() {
         ni_bo1.fit();
     }
     move(ni_bo1, 13, 5);
-    place(zz, 2, 20, W - 4, H - 23);
-    place(L1, 0, 0, zz.Width, zz.Height);
-    place(Pic2, 0, 0, L1.Width, L1.Height);
+    zz.Move(2, 20, W - 4, H - 23);
+    L1.Move(0, 0, zz.Width, zz.Height);
+    Pic2.Move(0, 0, L1.Width, L1.Height);
     // The web player's top 20 pixels stay hidden under the title band.
-    place(Web2, -2, -20, Pic2.Width + 4, Pic2.Height + 20);
+    Web2.Move(-2, -20, Pic2.Width + 4, Pic2.Height + 20);
     qvod_Resize();
 }
 

@@ -19,13 +19,6 @@ constexpr std::uint32_t highlight = 0x8000000D;
 // Where every page lies, in twips as the dialog was drawn.
 constexpr int page_left = 240, page_top = 600, page_width = 4476, page_height = 3275;
 
-void place(forms::Control& control, int left, int top, int width, int height) {
-    control.Left = left;
-    control.Top = top;
-    control.Width = width;
-    control.Height = height;
-}
-
 }  // namespace
 
 BA3::BA3(Platform& platform) : forms::Form("BA3"), platform_(platform) {
@@ -40,7 +33,7 @@ void BA3::create_controls() {
     for (int i = 0; i < static_cast<int>(d_z.size()); ++i) {
         d_z[i] = std::make_unique<forms::Label>("d_z", i);
         d_z[i]->Caption = settings_texts::pages[i];
-        place(*d_z[i], 16 + 76 * i, 14, 72, 26);
+        d_z[i]->Move(16 + 76 * i, 14, 72, 26);
         d_z[i]->Click = [this, i] { d_z_Click(i); };
         add(*d_z[i]);
     }
@@ -48,34 +41,34 @@ void BA3::create_controls() {
         p1[i] = std::make_unique<forms::Picture>("p1", i);
         add(*p1[i]);
     }
-    place(bb, 248, 20, 66, 16);
+    bb.Move(248, 20, 66, 16);
     add(bb);
 
     // Controls on a page are placed inside it.
     for (int i = 0; i < static_cast<int>(about.size()); ++i) {
         about[i] = std::make_unique<forms::Label>("about", i);
         about[i]->Caption = settings_texts::about_lines[i];
-        place(*about[i], 16, i < 2 ? 16 + 24 * i : 76 + 20 * (i - 2), 266, 18);
+        about[i]->Move(16, i < 2 ? 16 + 24 * i : 76 + 20 * (i - 2), 266, 18);
         add(*about[i]);
     }
     play_frame.Caption = std::string(settings_texts::play_frame);
-    place(play_frame, 8, 8, 282, 84);
+    play_frame.Move(8, 8, 282, 84);
     add(play_frame);
     create_options();
     cache_caption.Caption = settings_texts::cache_caption;
-    place(cache_caption, 16, 24, 266, 18);
-    place(Text1, 16, 50, 196, 22);
+    cache_caption.Move(16, 24, 266, 18);
+    Text1.Move(16, 50, 196, 22);
     Command1.Caption = settings_texts::browse;
-    place(Command1, 220, 49, 62, 24);
+    Command1.Move(220, 49, 62, 24);
     for (forms::Control* control : std::initializer_list<forms::Control*>{&cache_caption, &Text1, &Command1})
         add(*control);
 
     cmdOK.Caption = settings_texts::ok;
     cmdCancel.Caption = settings_texts::cancel;
     cmdApply.Caption = settings_texts::apply;
-    place(cmdOK, 110, 268, 64, 24);
-    place(cmdCancel, 180, 268, 64, 24);
-    place(cmdApply, 250, 268, 64, 24);
+    cmdOK.Move(110, 268, 64, 24);
+    cmdCancel.Move(180, 268, 64, 24);
+    cmdApply.Move(250, 268, 64, 24);
     for (forms::Control* control : {&cmdOK, &cmdCancel, &cmdApply}) add(*control);
 
     Command1.Click = [this] { Command1_Click(); };
@@ -97,7 +90,7 @@ void BA3::Form_Load() {
 
 void BA3::Form_Resize() {
     for (auto& page : p1)
-        place(*page, forms::to_pixels(page_left), forms::to_pixels(page_top), forms::to_pixels(page_width),
+        page->Move(forms::to_pixels(page_left), forms::to_pixels(page_top), forms::to_pixels(page_width),
               forms::to_pixels(page_height));
 }
 

@@ -33,13 +33,6 @@ void fill(forms::MenuItem& menu, const char* name, std::span<const MenuEntry> en
     }
 }
 
-void place(forms::Control& control, int left, int top, int width, int height) {
-    control.Left = left;
-    control.Top = top;
-    control.Width = width;
-    control.Height = height;
-}
-
 }  // namespace
 
 TipForm::TipForm() : forms::Form("tip") {
@@ -60,21 +53,21 @@ TipForm::TipForm() : forms::Form("tip") {
     for (const auto& page : help::pages)
         for (const help::PageLine& page_line : page) {
             forms::Label& label = *La[line++];
-            place(label, page_line.left, page_line.top, page_line.width, line_height);
+            label.Move(page_line.left, page_line.top, page_line.width, line_height);
             label.Caption = page_line.text;
         }
-    place(open_file_picture, 98, 19, 25, 25);
+    open_file_picture.Move(98, 19, 25, 25);
     La[heading_label]->Caption = help::heading;
-    place(*La[heading_label], 8, 18, 100, line_height);
+    La[heading_label]->Move(8, 18, 100, line_height);
     La[before_number_label]->Caption = help::number_before;
-    place(*La[before_number_label], 290, 18, 12, line_height);
-    place(*La[number_label], 304, 18, 16, line_height);
+    La[before_number_label]->Move(290, 18, 12, line_height);
+    La[number_label]->Move(304, 18, 16, line_height);
     La[after_number_label]->Caption = help::number_after;
-    place(*La[after_number_label], 322, 18, 12, line_height);
+    La[after_number_label]->Move(322, 18, 12, line_height);
     cmdnext.Caption = help::next_caption;
-    place(cmdnext, 176, 132, 80, 25);
+    cmdnext.Move(176, 132, 80, 25);
     cmdclose.Caption = help::close_caption;
-    place(cmdclose, 264, 132, 81, 25);
+    cmdclose.Move(264, 132, 81, 25);
 
     for (auto& page : Pi) add(*page);
     for (auto& label : La) add(*label);
@@ -94,7 +87,7 @@ void TipForm::Form_Load() {
 
 void TipForm::Form_Resize() {
     for (auto& page : Pi)
-        place(*page, forms::to_pixels(page_left), forms::to_pixels(page_top), forms::to_pixels(page_width),
+        page->Move(forms::to_pixels(page_left), forms::to_pixels(page_top), forms::to_pixels(page_width),
               forms::to_pixels(page_height));
 }
 

@@ -43,6 +43,14 @@ public:
     std::string ToolTipText;
     Pointer MousePointer = Pointer::normal;
 
+    // Places the control: position and size in its container's pixels.
+    void Move(int left, int top, int width, int height) {
+        Left = left;
+        Top = top;
+        Width = width;
+        Height = height;
+    }
+
     std::function<void()> Click;
     std::function<void()> DblClick;
     std::function<void(const MouseEvent&)> MouseDown, MouseMove, MouseUp;
