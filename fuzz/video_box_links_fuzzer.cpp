@@ -21,26 +21,12 @@
 #include "platform/headless/world.h"
 #include "skins/videobox_resources.h"
 #include "tests/support/temp_folder.h"
+#include "videobox/headless_video_box.h"
 #include "videobox/list_lines.h"
-#include "videobox/main_mod.h"
-#include "videobox/video_box.h"
 
 namespace {
 
 constexpr std::string_view site_url = "http://127.0.0.1:18960/video/";
-
-class HeadlessVideoBox : public headless::Program {
-public:
-    explicit HeadlessVideoBox(videobox::VideoBox& app) : app_(app) {}
-    void start(const std::string& args) override {
-        app_.command_line = args;
-        videobox::Main_Mod::Main(app_);
-    }
-    std::vector<forms::Form*> forms() override { return app_.forms(); }
-
-private:
-    videobox::VideoBox& app_;
-};
 
 // The site's answers to the lookups of the scenarios: episodes of film 12 and one that
 // plays on the web player.
@@ -87,8 +73,7 @@ struct VideoBoxSession {
     TempFolder folder;
     skins::VideoboxResources resources;
     headless::World world{folder.path(), std::string(site_url), resources};
-    videobox::VideoBox app{world.platform};
-    HeadlessVideoBox program{app};
+    videobox::HeadlessVideoBox program{world.platform};
     std::ostream ignored{nullptr};
     headless::ScenarioDriver driver{world, program, ignored, ignored};
 };

@@ -1,9 +1,7 @@
 // The video box's executable `play`.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,7 +10,7 @@
 #include "platform/program_folder.h"
 #include "skins/videobox_resources.h"
 #include "videobox/constants.h"
-#include "videobox/main_mod.h"
+#include "videobox/headless_video_box.h"
 
 namespace {
 
@@ -21,32 +19,6 @@ struct Options {
     std::string program_dir = executable_folder();
     std::string script;
     std::string site_url{videobox::default_site_url};
-};
-
-// Each run of the program is a new VideoBox on the same world; a second instance is
-// another one beside the running one, which hands over through the world's instance
-// channel and ends.
-class HeadlessVideoBox : public headless::Program {
-public:
-    explicit HeadlessVideoBox(Platform& platform) : platform_(platform) {}
-    void start(const std::string& args) override {
-        app_.reset();
-        app_ = std::make_unique<videobox::VideoBox>(platform_);
-        app_->command_line = args;
-        videobox::Main_Mod::Main(*app_);
-    }
-    bool second(const std::string& args) override {
-        videobox::VideoBox second(platform_);
-        second.command_line = args;
-        videobox::Main_Mod::Main(second);
-        const auto forms = second.forms();
-        return std::none_of(forms.begin(), forms.end(), [](const forms::Form* form) { return form->loaded(); });
-    }
-    std::vector<forms::Form*> forms() override { return app_ ? app_->forms() : std::vector<forms::Form*>{}; }
-
-private:
-    Platform& platform_;
-    std::unique_ptr<videobox::VideoBox> app_;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -70,7 +42,7 @@ bool parse(int argc, char** argv, Options& options) {
 int run_headless(const Options& options) {
     const skins::VideoboxResources resources;
     headless::World world(options.program_dir, options.site_url, resources);
-    HeadlessVideoBox program(world.platform);
+    videobox::HeadlessVideoBox program(world.platform);
     headless::ScenarioDriver driver(world, program, std::cout, std::cerr);
     if (options.script.empty()) return driver.run(std::cin) ? 0 : 2;
     std::ifstream script(options.script);
