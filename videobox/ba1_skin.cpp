@@ -30,11 +30,6 @@ constexpr ButtonFrame bo_but_frames[] = {
     {4, 16, 25, 25, 25}, {6, 16, 0, 25, 25}, {5, 18, 0, 25, 25}, {7, 18, 50, 25, 25},
 };
 
-void paint_pieces(forms::Image& window, const forms::Image& frame, const std::array<shape::FramePiece, 8>& pieces) {
-    for (const shape::FramePiece& p : pieces)
-        forms::stretch_copy(window, p.dx, p.dy, p.dw, p.dh, frame, p.sx, p.sy, p.sw, p.sh);
-}
-
 }  // namespace
 
 void BA1::copy_frame(forms::Picture& target, int strip, int x, int width, int height) {
@@ -80,13 +75,13 @@ void BA1::paint_buttons() {
 
 void BA1::paint_frame() {
     surface = forms::Image(inner_width(), inner_height());
-    paint_pieces(surface, ppt[0]->surface, shape::main_frame(inner_width(), inner_height()));
+    shape::paint_pieces(surface, ppt[0]->surface, shape::main_frame(inner_width(), inner_height()));
     round_corners(*this, platform_.windows);
 }
 
 void BA1::paint_compact_frame() {
     surface = forms::Image(inner_width(), inner_height());
-    paint_pieces(surface, ppt[0]->surface, shape::compact_frame(inner_width(), inner_height()));
+    shape::paint_pieces(surface, ppt[0]->surface, shape::compact_frame(inner_width(), inner_height()));
     round_corners(*this, platform_.windows);
 }
 
