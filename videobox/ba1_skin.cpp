@@ -1,7 +1,6 @@
 // The colour schemes: the skin's pictures, the window frames, the side-bar handle and
 // the control bar painted from them, and every chrome button's normal frame.
-#include <limits>
-
+#include "common/skin_strips.h"
 #include "common/track_share.h"
 #include "common/window_helpers.h"
 #include "platform/forms/units.h"
@@ -38,16 +37,7 @@ void BA1::copy_frame(forms::Picture& target, int strip, int x, int width, int he
 }
 
 void BA1::p_p(int scheme) {
-    for (int i = 0; i < static_cast<int>(ppt.size()); ++i) {
-        // A scheme number far out of range names no resource, like any other missing scheme.
-        const long long number = 100LL * scheme + 101 + i;
-        if (number < 0 || number > std::numeric_limits<int>::max()) continue;
-        if (auto bitmap = platform_.resources.bitmap(static_cast<int>(number))) {
-            ppt[i]->Width = bitmap->width;
-            ppt[i]->Height = bitmap->height;
-            ppt[i]->surface = std::move(*bitmap);
-        }
-    }
+    load_skin(platform_.resources, scheme, ppt);
     // The frame, the side-bar handle and the control bar are painted by the layout.
     if (chrome_painted) Form_Resize();
     profile::write_string("Skin", "Num", std::to_string(scheme), config_path);
