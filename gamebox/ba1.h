@@ -1,0 +1,134 @@
+#pragma once
+// The main window of the game box: browser panes in five panels behind five tabs, the
+// game panel with its toolbar, the list panel, the banner and the statistics request,
+// its timers and the state of the game played.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "common/single_instance.h"
+#include "common/tray_icon.h"
+#include "gamebox/ba3.h"
+#include "gamebox/game_lists.h"
+#include "platform/forms/form.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/web_pane.h"
+#include "platform/platform.h"
+
+namespace gamebox {
+
+class GameBox;
+
+class BA1 : public forms::Form {
+public:
+    explicit BA1(GameBox& app);
+
+    // Loads skin h_i (0 is the one the program carries) and repaints the chrome, then
+    // shows the list of recently played games.
+    void p_p(int h_i);
+    // The quit routine every way of quitting goes through.
+    void ttt_v();
+    // The upgrade offered again from the main menu, from what the start-up check found.
+    void shengji();
+
+    // The lists: a list's page written anew and the list pane reloaded; the list pane
+    // reloading what it shows; the list tabs.
+    void render_list(GameList list);
+    void reload_list_page();
+    void lc_Click(int index);
+
+    // Controls, by the names the window gives them.
+    // Caption buttons and tabs: 0 minimise, 1 maximise or restore, 2 close, 4 top-most, 5 main menu; tabs 6
+    // home, 7 game panel, 8 game lists, 9 and 3 site sections.
+    std::array<std::unique_ptr<forms::Picture>, 10> npc;
+    // Hidden skin strips: 0 window frame, 1 caption buttons, 2 the same under the pointer, 3 leave the full
+    // panel, 4 restore, 5 top-most, 6 tabs, 7 the selected tab, 8 tabs under the pointer, 9 toolbar, 10 the
+    // same under the pointer, 11 pause and mute, 12 side panel.
+    std::array<std::unique_ptr<forms::Picture>, 13> ppt;
+    // Game toolbar: 0 pause or continue, 1 restart, 2 mute, 3 favourite, 4 screenshot, 5 download, 6 full
+    // panel, 7 show or hide the side panel, 8 leave the full panel.
+    std::array<std::unique_ptr<forms::Picture>, 9> c_z;
+    // Panels: 0 home (`Web1`), 1 game panel, 2 game lists (`Web3`), 3 `Web4`, 4 `Web5`.
+    std::array<std::unique_ptr<forms::Picture>, 5> zz;
+    // List tabs: recently played, favourites, downloaded.
+    std::array<std::unique_ptr<forms::Label>, 3> lc;
+    forms::Label webe{"webe"};            // text of the error panel; a click loads the site again
+    forms::Label ni_name{"ni_name"};      // window title
+    forms::Label renj{"renj"};            // the boss key, at the foot of the window
+    forms::Label bo_tip{"bo_tip"};        // text of the tooltip panel `P1`
+    forms::Label yxname{"yxname"};        // title of the game played
+    forms::Label tingzhi{"tingzhi"};      // under the game pane: no game, or the game paused
+    forms::Label lblCount{"lblCount"};    // status of the game's download
+    forms::Label lcname{"lcname"};        // which list the list pane shows
+    forms::Label shan_name{"shan_name"};  // clears the list shown
+    forms::Picture zzer{"zzer"};          // error panel over the home panel after the site failed to load
+    forms::Picture P2{"P2"};              // picture centred in `zzer`; a click loads the site again
+    forms::Picture P1{"P1"};              // the window's own tooltip panel
+    forms::Picture ad_pic{"ad_pic"};      // holder of the banner `adweb`
+    forms::Picture tj{"tj"};              // holder of the statistics request `Web6`
+    forms::Picture Pic1{"Pic1"};          // holder of the game pane `Web2`
+    forms::Picture Pic2{"Pic2"};          // side panel holding the game information `Webr`
+    forms::Picture Pic3{"Pic3"};          // column of the list tabs
+    forms::Picture pic4{"pic4"};          // header strip of the list panel
+    forms::Picture picg{"picg"};          // strip over the game in the full panel
+    forms::Picture Picd{"Picd"};          // hidden while the game panel fills the window
+    forms::Picture Picture1{"Picture1"};  // hidden; receives screenshots
+    forms::Picture Im1{"Im1"};            // marker beside the list tab shown
+    forms::WebPane Web1;   // the site's home
+    forms::WebPane Web2;   // the game
+    forms::WebPane Webr;   // information on the game, in the side panel
+    forms::WebPane Web3;   // the list pages
+    forms::WebPane Web4;   // a site section
+    forms::WebPane Web5;   // a site section
+    forms::WebPane adweb;  // the banner at the top right
+    forms::WebPane Web6;   // the statistics request, never shown
+    forms::Timer Timer1;   // upgrade check, once after start-up
+    forms::Timer Timer2;   // advertisement pop-up, once, when the site asks for it
+
+    // Window state.
+    std::string config_path;
+    std::string identity;
+    std::string version;
+    // The last game link that opened a game, "0" until one has.
+    std::string downurl = "0";
+    // Name of the game last opened or acted on, as its link or list writes it.
+    std::string game_name;
+    int full_panel = 0;
+    // 1 once the site pane or the banner failed to load a page of the site.
+    int site_error = 0;
+    int banner_error = 0;
+    int current_list = 0;
+    int current_tab = 6;
+    // The href of the list entry last right-clicked.
+    std::string menu_href;
+    // The manifest's exit switch: "1" shows `ba4` at the end.
+    std::string exit_ad;
+    // The latest version the start-up check found on the site, empty until then.
+    std::string latest_version;
+
+private:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void create_controls();
+    void connect_panes();
+    void retry_site();
+    // Pops up a menu of `BA3`, at the pointer.
+    void popup_at_pointer(forms::MenuItem& menu);
+    std::string site(const std::string& path) const { return platform_.site_url + path; }
+
+    // Lifecycle: the upgrade check with its pop-up, and the hand-off between instances.
+    void Timer1_Timer();
+    void Timer2_Timer();
+    // Asks whether to upgrade to latest; on yes starts the upgrade and quits. True when it quits.
+    bool offer_upgrade(const std::string& latest);
+    void Form_LinkExecute(const std::string& command);
+
+    GameBox& app_;
+    Platform& platform_;
+    BA3& menus_;
+    GameLists lists_;
+    TrayIcon tray_;
+    SingleInstance instance_;
+};
+
+}  // namespace gamebox
