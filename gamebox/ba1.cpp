@@ -125,6 +125,9 @@ void BA1::create_controls() {
     Timer2.Tick = [this] { Timer2_Timer(); };
     menus_.r_m.find("shengji")->Click = [this] { shengji(); };
     menus_.r_m.find("qsoft")->Click = [this] { ttt_v(); };
+    menus_.webc.find("c_f")->Click = [this] { CCC_Click(); };
+    menus_.webc.find("c_shan")->Click = [this] { ddd_Click(); };
+    shan_name.Click = [this] { shan_name_Click(); };
 }
 
 void BA1::Form_Load() {

@@ -36,6 +36,13 @@ public:
     void render_list(GameList list);
     void reload_list_page();
     void lc_Click(int index);
+    // Asks, and empties the list shown; emptying the downloads deletes every game file.
+    void shan_name_Click();
+    // Adds the game of `downurl` to the favourites.
+    void shoucang();
+    // Opens or deletes the list entry last right-clicked.
+    void CCC_Click();
+    void ddd_Click();
 
     // Controls, by the names the window gives them.
     // Caption buttons and tabs: 0 minimise, 1 maximise or restore, 2 close, 4 top-most, 5 main menu; tabs 6
@@ -114,6 +121,8 @@ private:
     void retry_site();
     // Pops up a menu of `BA3`, at the pointer.
     void popup_at_pointer(forms::MenuItem& menu);
+    // The list the list pane shows, as its caption names it.
+    GameList shown_list() const;
     std::string site(const std::string& path) const { return platform_.site_url + path; }
 
     // Lifecycle: the upgrade check with its pop-up, and the hand-off between instances.

@@ -1,0 +1,21 @@
+#pragma once
+// The game links of the site's pages and of the lists, "keluflash://" id "$$$" url "$$$"
+// name with one "/" perhaps after it ("kelujf://" for a points game), and the ids they
+// carry.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gamebox {
+
+// The parts of a link: every occurrence of scheme removed, one last "/" dropped, then
+// split at every "$$$". Part 0 is the id, part 1 the url, part 2 the name; a link may
+// have fewer.
+std::vector<std::string> game_link_parts(std::string_view link, std::string_view scheme);
+
+// The id as the lists keep it: the whole number it holds, written back as text;
+// nothing when it holds no number of 32 bits.
+std::optional<std::string> list_id(std::string_view id);
+
+}  // namespace gamebox
