@@ -121,6 +121,7 @@ void BA1::create_controls() {
 
     P2.Click = webe.Click = [this] { retry_site(); };
     for (int i = 0; i < static_cast<int>(lc.size()); ++i) lc[i]->Click = [this, i] { lc_Click(i); };
+    for (int i = 0; i < static_cast<int>(c_z.size()); ++i) c_z[i]->Click = [this, i] { c_z_Click(i); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
     menus_.r_m.find("shengji")->Click = [this] { shengji(); };

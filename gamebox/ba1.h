@@ -9,6 +9,7 @@
 #include "common/single_instance.h"
 #include "common/tray_icon.h"
 #include "gamebox/ba3.h"
+#include "gamebox/button_cells.h"
 #include "gamebox/game_lists.h"
 #include "platform/forms/form.h"
 #include "platform/forms/timer.h"
@@ -43,6 +44,13 @@ public:
     // Opens or deletes the list entry last right-clicked.
     void CCC_Click();
     void ddd_Click();
+
+    // A toolbar button's operation, which does nothing until a game has been opened.
+    void c_z_Click(int index);
+    // Shows the panel of tab button index (3, 6, 7, 8 or 9) and marks the tab selected.
+    void tab_switcher(int index);
+    // Places the game pane, the side panel when it shows, and their controls.
+    void game_panel_layout();
 
     // Controls, by the names the window gives them.
     // Caption buttons and tabs: 0 minimise, 1 maximise or restore, 2 close, 4 top-most, 5 main menu; tabs 6
@@ -123,6 +131,25 @@ private:
     void popup_at_pointer(forms::MenuItem& menu);
     // The list the list pane shows, as its caption names it.
     GameList shown_list() const;
+    forms::Picture& tab_panel(int tab);
+    // Copies a cell of the skin into a button.
+    void copy_cell(forms::Picture& button, const Cell& cell);
+
+    // Link dispatch, one handler per pane.
+    void web1_navigate(const std::string& url, bool& cancel);
+    void web2_navigate(const std::string& url, bool& cancel);
+    void web3_navigate(const std::string& url, bool& cancel);
+    void play_game_link(const std::string& url);
+    // The page that plays a game: the local page for a downloaded game, else the site's.
+    std::string game_page(const std::string& id, const std::string& url) const;
+    void open_list_entry(const std::string& url);
+    void delete_list_entry(const std::string& url);
+
+    // The toolbar's operations.
+    void pause_or_continue();
+    // Shows the game pane with the pause button saying that the game plays.
+    void show_game();
+    void toggle_side_panel();
     std::string site(const std::string& path) const { return platform_.site_url + path; }
 
     // Lifecycle: the upgrade check with its pop-up, and the hand-off between instances.

@@ -67,6 +67,10 @@ void BA1::connect_panes() {
     };
     // A game's page never opens a browser window.
     Web2.NewWindow2 = [](bool& cancel) { cancel = true; };
+
+    Web1.BeforeNavigate2 = [this](const std::string& url, bool& cancel) { web1_navigate(url, cancel); };
+    Web2.BeforeNavigate2 = [this](const std::string& url, bool& cancel) { web2_navigate(url, cancel); };
+    Web3.BeforeNavigate2 = [this](const std::string& url, bool& cancel) { web3_navigate(url, cancel); };
 }
 
 void BA1::retry_site() {

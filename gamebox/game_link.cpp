@@ -16,4 +16,10 @@ std::optional<std::string> list_id(std::string_view id) {
     return std::to_string(*number);
 }
 
+std::string game_link_of(const std::string& id, const std::string& url, const std::string& name,
+                         const std::string& flag) {
+    const std::string separator(texts::link_separator);
+    return std::string(flag == "0" ? texts::points_scheme : texts::game_scheme) + id + separator + url + separator + name;
+}
+
 }  // namespace gamebox

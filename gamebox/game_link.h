@@ -18,4 +18,8 @@ std::vector<std::string> game_link_parts(std::string_view link, std::string_view
 // nothing when it holds no number of 32 bits.
 std::optional<std::string> list_id(std::string_view id);
 
+// The link that opens a record of a list: a points game's link for flag "0".
+std::string game_link_of(const std::string& id, const std::string& url, const std::string& name,
+                         const std::string& flag);
+
 }  // namespace gamebox
