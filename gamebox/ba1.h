@@ -149,6 +149,13 @@ private:
     void pause_or_continue();
     // Shows the game pane with the pause button saying that the game plays.
     void show_game();
+    void paint_normal(int toolbar_button);
+    void restart_game();
+    void toggle_mute();
+    void take_screenshot();
+    // Saves the screenshot in the desktop's folder of that name: the file's path, or
+    // empty when the folder or the file could not be made.
+    std::string save_screenshot(const std::string& name);
     void toggle_side_panel();
     std::string site(const std::string& path) const { return platform_.site_url + path; }
 

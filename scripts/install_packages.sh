@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(util-linux nodejs chromium nginx curl)
+  packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin)
 fi
 
 missing=()
