@@ -47,6 +47,7 @@ BA1::BA1(GameBox& app)
     Height = designed_height;
     create_controls();
     connect_panes();
+    connect_chrome();
 }
 
 void BA1::create_controls() {
@@ -102,6 +103,8 @@ void BA1::create_controls() {
     P2.Width = P2.Height = 48;
     Im1.Width = Im1.Height = 8;
     tj.Width = tj.Height = 1;
+    // The home tab is the one selected, and a selected tab cannot be clicked.
+    npc[6]->Enabled = false;
     // Until the site's first page has loaded, the error panel says it is loading.
     zzer.Visible = true;
     Web2.Visible = false;
@@ -136,8 +139,8 @@ void BA1::Form_Load() {
         app_.end();
         return;
     }
-    const Rect work = platform_.screen.work_area();
-    install_size_limits(*this, platform_.screen, {0, 0, work.width(), work.height()});
+    work_area = platform_.screen.work_area();
+    install_size_limits(*this, platform_.screen, {0, 0, work_area.width(), work_area.height()});
     MinButton = MaxButton = true;
 
     config_path = files::join(platform_.program_dir, gamebox_config.file_name);
@@ -166,6 +169,8 @@ void BA1::Form_Load() {
 
     tray_.install(*this, menus_.r_m, Caption);
     Timer1.set_enabled(true);
+    // Laid out for the size it opens at, as the window is whenever it is first shown.
+    Form_Resize();
 }
 
 void BA1::Form_Unload() { instance_.stop_listening(); }

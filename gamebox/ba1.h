@@ -4,9 +4,11 @@
 // its timers and the state of the game played.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/single_instance.h"
+#include "common/window_helpers.h"
 #include "common/tray_icon.h"
 #include "gamebox/ba3.h"
 #include "gamebox/button_cells.h"
@@ -44,6 +46,19 @@ public:
     // Opens or deletes the list entry last right-clicked.
     void CCC_Click();
     void ddd_Click();
+
+    // The window's shape: the layout run on every resize, the layout of the full panel
+    // in which the game fills the maximised window, and leaving it.
+    void Form_Resize();
+    void full_panel_layout();
+    void quit_quan_Click();
+    // Caption buttons (0 minimise, 1 maximise or restore, 2 close, 4 top-most, 5 menu)
+    // and tabs (3, 6 to 9).
+    void npc_Click(int index);
+    // Top-most on (1) or off (anything else).
+    void zhi_d(int d_i);
+    // The close button: hides the window in the tray or quits, as asked once.
+    void close_Click();
 
     // A toolbar button's operation, which does nothing until a game has been opened.
     void c_z_Click(int index);
@@ -120,6 +135,9 @@ public:
     std::string exit_ad;
     // The latest version the start-up check found on the site, empty until then.
     std::string latest_version;
+    // Whether the window is being dragged by its caption.
+    bool caption_drag = false;
+    Rect work_area;
 
 private:
     void Form_Load() override;
@@ -132,6 +150,29 @@ private:
     // The list the list pane shows, as its caption names it.
     GameList shown_list() const;
     forms::Picture& tab_panel(int tab);
+
+    // Layout and chrome.
+    void connect_chrome();
+    // W and H: the window's inner size in pixels.
+    int inner_width() const;
+    int inner_height() const;
+    // Gives the window a size between the smallest and the work area; true when that
+    // changed the size, which has laid the window out again.
+    bool keep_size();
+    void paint_frame();
+    void paint_chrome();
+    void window_layout();
+    void list_panel_layout();
+    void enter_full_panel();
+    void toggle_maximized();
+    void toggle_topmost();
+    void paint_caption_button(int index, bool hover);
+    void npc_MouseMove(int index, const forms::MouseEvent& e);
+    void c_z_MouseMove(int index, const forms::MouseEvent& e);
+    void Form_MouseMove(const forms::MouseEvent& e);
+    void Form_MouseDown(const forms::MouseEvent& e);
+    void Form_MouseUp(const forms::MouseEvent& e);
+    std::optional<EdgeResize> edge_resize_;
     // Copies a cell of the skin into a button.
     void copy_cell(forms::Picture& button, const Cell& cell);
 

@@ -22,7 +22,12 @@ void BA1::c_z_Click(int index) {
             break;
         case 4: take_screenshot(); break;
         case 5: paint_normal(5); break;
+        case 6: enter_full_panel(); break;
         case 7: toggle_side_panel(); break;
+        case 8:
+            paint_normal(8);
+            quit_quan_Click();
+            break;
     }
 }
 

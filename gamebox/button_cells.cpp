@@ -7,8 +7,24 @@ namespace {
 
 constexpr int toolbar_strip = 9, toolbar_hover_strip = 10, pause_mute_strip = 11, side_strip = 12;
 constexpr int leave_full_strip = 3;
+constexpr int caption_strip = 1, caption_hover_strip = 2, restore_strip = 4, topmost_strip = 5;
 
 }  // namespace
+
+Cell caption_cell(int index, bool hover, bool maximized, std::string_view tooltip) {
+    if (index == 1 && maximized) return {restore_strip, hover ? 24 : 0, 0, 24, 19};
+    if (index == 4) {
+        const int x = tooltip == texts::tip_top ? 0 : 42;
+        return {topmost_strip, hover ? x + 21 : x, 0, 21, 19};
+    }
+    const int strip = hover ? caption_hover_strip : caption_strip;
+    switch (index) {
+        case 0: return {strip, 45, 0, 24, 19};
+        case 1: return {strip, 69, 0, 24, 19};
+        case 2: return {strip, 93, 0, 33, 19};
+    }
+    return {strip, 21, 0, 24, 19};
+}
 
 Cell tab_cell(int tab, int strip) {
     // From left to right: the home panel, the game panel, the lists and the two sections.

@@ -11,6 +11,11 @@ struct Cell {
     friend bool operator==(const Cell&, const Cell&) = default;
 };
 
+// The look of caption button npc(index), 0, 1, 2, 4 or 5: normal, or with the pointer
+// over it. npc(1) shows the restore button while the window is maximised; tooltip is
+// the button's own, which tells npc(4) whether the window is top-most.
+Cell caption_cell(int index, bool hover, bool maximized, std::string_view tooltip);
+
 // The look of tab button npc(tab), 3 or 6 to 9, in ppt(strip): 6 normal, 7 selected,
 // 8 with the pointer over it.
 Cell tab_cell(int tab, int strip);

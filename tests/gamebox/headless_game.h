@@ -2,6 +2,7 @@
 // The game box started on the headless backend with its real skin, in a program folder
 // of its own, for tests that look at the main window's controls, files and pixels.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "gamebox/ba1.h"
@@ -14,7 +15,9 @@
 struct HeadlessGame {
     // The program folder is "program" inside the test's folder, so that a test can see
     // that nothing was written beside it.
-    explicit HeadlessGame(const std::string& site = "http://site.invalid/game/") : world(program_dir(), site, resources) {
+    // screen: a screen of that size, all of it work area, instead of the driver's.
+    explicit HeadlessGame(std::optional<Rect> screen = std::nullopt) : world(program_dir(), "http://site.invalid/game/", resources) {
+        if (screen) world.screen.screen_bounds = world.screen.work = *screen;
         gamebox::Main_Mod::Main(app);
         window = app.main_window();
         world.loop.pump();
