@@ -24,6 +24,17 @@ TEST(GameWindow, TheListTabShownIsWhiteAndTheOthersGrey) {
     EXPECT_EQ(game.window->current_list, 2);
 }
 
+TEST(GameWindow, QuittingRemovesTheTrayIconAndSweepsTheNotificationArea) {
+    HeadlessGame game;
+    EXPECT_EQ(game.world.tray.shown.tip, "Tornavi") << "the icon's tip is the window's caption";
+    game.world.window_search.tray_area = Rect{0, 0, 20, 10};
+    game.world.log.take();
+    game.window->ttt_v();
+    EXPECT_EQ(game.world.log.take(), std::vector<std::string>{"tray remove"});
+    EXPECT_EQ(game.world.window_search.moves, 19L * 9L);
+    for (forms::Form* form : game.app.forms()) EXPECT_FALSE(form->loaded()) << form->name();
+}
+
 TEST(Favourites, AddTheGameOfTheLastLinkAndSayItOnlyWhenItWasAdded) {
     struct Case {
         std::string downurl;
