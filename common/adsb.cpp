@@ -42,19 +42,13 @@ void Adsb::Form_Load() {
     platform_.windows.set_topmost(*this, true);
     Web1.Navigate(platform_.site_url + "js/ads/fudong.html");
     // A pop-up shown again starts over, its close button hidden again for a while.
-    Picture1.Visible = style_.close_delay_ms == 0;
-    if (style_.close_delay_ms > 0) Timer1.set_enabled(true);
+    delay_close_button(Picture1, Timer1, style_);
     Form_Resize();
 }
 
 void Adsb::Form_Resize() {
     if (window_state() == forms::WindowState::minimized) return;
-    Pc1.Left = Pc1.Top = 0;
-    Pc1.Width = forms::to_pixels(Width);
-    Pc1.Height = forms::to_pixels(Height);
-    Web1.Left = Web1.Top = -style_.page_margin;
-    Web1.Width = Pc1.Width + 2 * style_.page_margin;
-    Web1.Height = Pc1.Height + 2 * style_.page_margin;
+    lay_out_popup_page(*this, Pc1, Web1, style_);
     Picture1.Left = Pc1.Width - 18;
     Picture1.Top = 8;
 }

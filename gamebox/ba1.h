@@ -188,8 +188,8 @@ private:
 
     // The toolbar's operations.
     void pause_or_continue();
-    // Shows the game pane with the pause button saying that the game plays.
-    void show_game();
+    // Shows or hides the game pane, the pause button saying whether the game plays.
+    void set_playing(bool playing);
     void paint_normal(int toolbar_button);
     void restart_game();
     void toggle_mute();

@@ -15,14 +15,6 @@ constexpr int border = gamebox_edge_width;
 
 constexpr int caption_buttons_with_tip[] = {0, 1, 2, 4, 5};
 
-bool left_button(const forms::MouseEvent& e) {
-    return (static_cast<int>(e.button) & static_cast<int>(forms::MouseButton::left)) != 0;
-}
-
-bool within(const forms::Control& button, const forms::MouseEvent& e) {
-    return 0 <= e.x && e.x <= button.Width && 0 <= e.y && e.y <= button.Height;
-}
-
 bool is_tab(int index) { return index == 3 || (index >= 6 && index <= 9); }
 
 }  // namespace

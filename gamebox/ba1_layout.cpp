@@ -1,6 +1,7 @@
 // The window's layout: every control placed in pixels from the window's size at each
 // resize, in the normal window and in the full panel, where the game fills the
 // maximised window. What the chrome shows is painted by the skin.
+#include "common/control_placement.h"
 #include "common/text_fields.h"
 #include "gamebox/ba1.h"
 #include "gamebox/texts.h"
@@ -15,21 +16,6 @@ using shape::half;
 constexpr int side_panel_width = 168;
 constexpr int toolbar_height = 25;
 constexpr int list_tab_column = 168;
-
-void place(forms::Control& control, int left, int top, int width, int height) {
-    control.Left = left;
-    control.Top = top;
-    control.Width = width;
-    control.Height = height;
-}
-
-void move(forms::Control& control, int left, int top) {
-    control.Left = left;
-    control.Top = top;
-}
-
-// A browser pane fills its holder with its own border outside the holder's edges.
-void fill(forms::Control& pane, const forms::Control& holder) { place(pane, -2, -2, holder.Width + 4, holder.Height + 4); }
 
 // Caption buttons from the close button leftwards: each this far left of the one before.
 struct CaptionButton {

@@ -46,7 +46,7 @@ void BA1::play_game_link(const std::string& url) {
     downurl = url;
     if (c_z[7]->ToolTipText != texts::tip_hide_side) c_z_Click(7);
     // A game opened while the last one was paused plays.
-    if (c_z[0]->ToolTipText != texts::tip_stop) show_game();
+    if (c_z[0]->ToolTipText != texts::tip_stop) set_playing(true);
     lblCount.Caption = "";
     game_panel_layout();
     if (const auto recorded = list_id(id))

@@ -37,25 +37,19 @@ void BA1::paint_normal(int index) {
 }
 
 void BA1::pause_or_continue() {
-    forms::Picture& button = *c_z[0];
     // The game goes on running while hidden: pausing only takes it off the screen.
-    Web2.Visible = !Web2.Visible;
-    button.ToolTipText = Web2.Visible ? texts::tip_stop : texts::tip_continue;
-    copy_cell(button, toolbar_cell(0, false, button.ToolTipText));
-    button.Refresh();
+    set_playing(!Web2.Visible);
     tingzhi.Caption = texts::game_paused;
 }
 
-void BA1::show_game() {
-    forms::Picture& button = *c_z[0];
-    Web2.Visible = true;
-    button.ToolTipText = texts::tip_stop;
-    copy_cell(button, toolbar_cell(0, false, button.ToolTipText));
-    button.Refresh();
+void BA1::set_playing(bool playing) {
+    Web2.Visible = playing;
+    c_z[0]->ToolTipText = playing ? texts::tip_stop : texts::tip_continue;
+    paint_normal(0);
 }
 
 void BA1::restart_game() {
-    if (!Web2.Visible) show_game();
+    if (!Web2.Visible) set_playing(true);
     Web2.Refresh();
     paint_normal(1);
 }

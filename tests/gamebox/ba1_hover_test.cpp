@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/gamebox/headless_game.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -16,23 +17,7 @@ struct Block {
 
 // The button shows the block at (x, y) of ppt(strip), as far as the button reaches.
 testing::AssertionResult shows(const BA1& window, const forms::Picture& button, Block block) {
-    const forms::Image& strip = window.ppt[block.strip]->surface;
-    const forms::Image& face = button.surface;
-    if (face.width != button.Width || face.height != button.Height)
-        return testing::AssertionFailure() << "surface " << face.width << "x" << face.height;
-    for (int y = 0; y < face.height; ++y)
-        for (int x = 0; x < face.width; ++x)
-            if (face.at(x, y) != strip.at(block.x + x, block.y + y))
-                return testing::AssertionFailure() << "differs from ppt(" << block.strip << ") at " << block.x << ","
-                                                   << block.y << " in pixel " << x << "," << y;
-    return testing::AssertionSuccess();
-}
-
-forms::MouseEvent at(float x, float y) {
-    forms::MouseEvent e;
-    e.x = x;
-    e.y = y;
-    return e;
+    return shows_block(window.ppt[block.strip]->surface, button, block.x, block.y) << " of ppt(" << block.strip << ")";
 }
 
 TEST(Hover, EachButtonShowsItsCellInsideAndItsNormalCellWhenThePointerLeaves) {

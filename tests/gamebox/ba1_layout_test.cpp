@@ -4,36 +4,13 @@
 // layout's rules, W and H being the window's inner size in pixels.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/gamebox/headless_game.h"
+#include "tests/support/window_checks.h"
 
 namespace {
-
-struct Box {
-    int left, top, width, height;
-    friend bool operator==(const Box&, const Box&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Box& b) {
-        return out << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
-    }
-};
-
-struct Expected {
-    std::string name;
-    int index;
-    Box box;
-};
-
-void expect_boxes(const gamebox::BA1& window, const std::vector<Expected>& rows) {
-    for (const Expected& row : rows) {
-        const forms::Control* c = window.find(row.name, row.index);
-        ASSERT_NE(c, nullptr) << row.name;
-        EXPECT_EQ((Box{c->Left, c->Top, c->Width, c->Height}), row.box)
-            << row.name << (row.index >= 0 ? "(" + std::to_string(row.index) + ")" : "");
-    }
-}
 
 // Every control the layout places, for a window W x H pixels inside with the side panel
 // hidden.
