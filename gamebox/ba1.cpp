@@ -153,13 +153,13 @@ void BA1::Form_Load() {
     p_p(0);
 
     Web1.Navigate(platform_.site_url);
-    Web2.Navigate("about:blank");
-    Webr.Navigate("about:blank");
+    Web2.Navigate(std::string(texts::blank_page));
+    Webr.Navigate(std::string(texts::blank_page));
     Web3.Navigate(lists_.page_path(GameList::recent));
-    Web4.Navigate(site("yy/"));
-    Web5.Navigate(site("music/"));
-    adweb.Navigate(site("js/ads/topad.html"));
-    Web6.Navigate(site("tj/tj.asp?id=") + identity);
+    Web4.Navigate(site(texts::section_games));
+    Web5.Navigate(site(texts::section_music));
+    adweb.Navigate(site(texts::banner_page));
+    Web6.Navigate(site(texts::statistics_page) + identity);
 
     downurl = "0";
     game_name.clear();

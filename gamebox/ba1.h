@@ -198,7 +198,7 @@ private:
     // empty when the folder or the file could not be made.
     std::string save_screenshot(const std::string& name);
     void toggle_side_panel();
-    std::string site(const std::string& path) const { return platform_.site_url + path; }
+    std::string site(std::string_view path) const { return platform_.site_url + std::string(path); }
 
     // Lifecycle: the upgrade check with its pop-up, and the hand-off between instances.
     void Timer1_Timer();

@@ -6,7 +6,6 @@
 #include "common/number_text.h"
 #include "common/text_fields.h"
 #include "gamebox/ba1.h"
-#include "gamebox/constants.h"
 #include "gamebox/game_files.h"
 #include "gamebox/game_link.h"
 #include "gamebox/texts.h"
@@ -27,9 +26,9 @@ void BA1::web1_navigate(const std::string& url, bool& cancel) {
 
 std::string BA1::game_page(const std::string& id, const std::string& url) const {
     if (game_downloaded(platform_.program_dir, id))
-        return files::join(files::join(platform_.program_dir, data_folder), "flash.htm?" + id);
-    if (contains(url, "http://")) return site("flash.htm?") + url;
-    return site("app/app.asp?id=") + url;
+        return files::join(files::join(platform_.program_dir, texts::data_folder), std::string(texts::player_page) + id);
+    if (contains(url, texts::online_address)) return site(texts::player_page) + url;
+    return site(texts::app_page) + url;
 }
 
 void BA1::play_game_link(const std::string& url) {
@@ -42,7 +41,7 @@ void BA1::play_game_link(const std::string& url) {
     Web2.Visible = true;
     Web2.Navigate(game_page(id, game_url));
     yxname.Caption = std::string(texts::game_title_prefix) + js_unescape(game_name) + std::string(texts::game_title_suffix);
-    Webr.Navigate(site("app/flash_info.asp?id=") + id);
+    Webr.Navigate(site(texts::game_info_page) + id);
     downurl = url;
     if (c_z[7]->ToolTipText != texts::tip_hide_side) c_z_Click(7);
     // A game opened while the last one was paused plays.

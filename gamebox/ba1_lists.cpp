@@ -86,11 +86,12 @@ void BA1::shoucang() {
 }
 
 void BA1::CCC_Click() {
-    if (contains(menu_href, "//")) Web3.Navigate(std::string(texts::open_scheme) + remove_all(menu_href, texts::open_scheme));
+    if (contains(menu_href, texts::entry_link_mark))
+        Web3.Navigate(std::string(texts::open_scheme) + remove_all(menu_href, texts::open_scheme));
 }
 
 void BA1::ddd_Click() {
-    if (contains(menu_href, "//"))
+    if (contains(menu_href, texts::entry_link_mark))
         Web3.Navigate(std::string(texts::delete_scheme) + remove_all(menu_href, texts::open_scheme));
 }
 

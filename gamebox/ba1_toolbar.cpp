@@ -89,7 +89,7 @@ std::string BA1::save_screenshot(const std::string& name) {
     const std::string folder = desktop + name;
     if (!files::folder_exists(folder) && !files::make_folder(folder)) return {};
     const std::string bytes = forms::bitmap_file(Picture1.surface);
-    const std::string file = folder + "/" + random_number_text(platform_.random) + ".bmp";
+    const std::string file = files::join(folder, random_number_text(platform_.random) + std::string(texts::screenshot_extension));
     if (bytes.empty() || !files::write_atomic(file, bytes)) return {};
     return file;
 }

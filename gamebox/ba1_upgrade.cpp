@@ -9,16 +9,10 @@
 #include "gamebox/texts.h"
 
 namespace gamebox {
-namespace {
-
-// The installer's address below the site, from the check and from the menu alike.
-constexpr const char* installer_path = "update/setup.exe";
-
-}  // namespace
 
 void BA1::Timer1_Timer() {
     Timer1.set_enabled(false);
-    const auto fields = manifest_fields(platform_.http.get(site(std::string(manifest_path))).value_or(""));
+    const auto fields = manifest_fields(platform_.http.get(site(manifest_path)).value_or(""));
     if (!fields) return;
     exit_ad = field(*fields, gamebox_manifest.exit_popup);
     latest_version = latest_version_of(field(*fields, gamebox_manifest.latest_version));
@@ -40,7 +34,7 @@ void BA1::shengji() {
 }
 
 bool BA1::offer_upgrade(const std::string& latest) {
-    if (!upgrade_accepted(platform_, texts::product_name, latest, site(installer_path))) return false;
+    if (!upgrade_accepted(platform_, texts::product_name, latest, site(texts::installer_page))) return false;
     // No pop-up on this way out: the installer takes the screen.
     exit_ad = "0";
     ttt_v();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "gamebox/constants.h"
+#include "gamebox/texts.h"
 #include "platform/files.h"
 
 namespace gamebox {
@@ -15,9 +15,10 @@ bool all_digits(std::string_view id) {
 
 // The extension in any letter case, as the file system the games come from matches it.
 bool game_file_name(const std::string& name) {
-    if (name.size() < game_extension.size()) return false;
-    const std::string_view end = std::string_view(name).substr(name.size() - game_extension.size());
-    return std::equal(end.begin(), end.end(), game_extension.begin(), game_extension.end(), [](char a, char b) {
+    const std::string_view extension = texts::game_extension;
+    if (name.size() < extension.size()) return false;
+    const std::string_view end = std::string_view(name).substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), extension.end(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
     });
 }
@@ -26,7 +27,7 @@ bool game_file_name(const std::string& name) {
 
 std::optional<std::string> game_file(const std::string& program_dir, std::string_view id) {
     if (!all_digits(id)) return std::nullopt;
-    return files::join(files::join(program_dir, games_folder), std::string(id) + std::string(game_extension));
+    return files::join(files::join(program_dir, texts::games_folder), std::string(id) + std::string(texts::game_extension));
 }
 
 bool game_downloaded(const std::string& program_dir, std::string_view id) {
@@ -35,7 +36,7 @@ bool game_downloaded(const std::string& program_dir, std::string_view id) {
 }
 
 void delete_all_games(const std::string& program_dir) {
-    const std::string folder = files::join(program_dir, games_folder);
+    const std::string folder = files::join(program_dir, texts::games_folder);
     for (const std::string& name : files::file_names(folder))
         if (game_file_name(name)) files::remove(files::join(folder, name));
 }

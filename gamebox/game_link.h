@@ -10,7 +10,7 @@
 namespace gamebox {
 
 // The parts of a link: every occurrence of scheme removed, one last "/" dropped, then
-// split at every "$$$". Part 0 is the id, part 1 the url, part 2 the name; a link may
+// split at every "$$$": first the id, then the url, then the name; a link may
 // have fewer.
 std::vector<std::string> game_link_parts(std::string_view link, std::string_view scheme);
 

@@ -4,8 +4,8 @@
 
 #include "common/js_unescape.h"
 #include "common/list_lines.h"
-#include "gamebox/constants.h"
 #include "gamebox/list_page.h"
+#include "gamebox/texts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 
@@ -32,27 +32,27 @@ bool write_text(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-const char* list_file_name(GameList list) {
+std::string_view list_file_name(GameList list) {
     switch (list) {
-        case GameList::recent: return "date_n.dat";
-        case GameList::favourite: return "date_c.dat";
-        case GameList::downloaded: return "date_d.dat";
+        case GameList::recent: return texts::recent_file;
+        case GameList::favourite: return texts::favourite_file;
+        case GameList::downloaded: return texts::downloaded_file;
     }
-    return "";
+    return {};
 }
 
-const char* list_page_name(GameList list) {
+std::string_view list_page_name(GameList list) {
     switch (list) {
-        case GameList::recent: return "n.htm";
-        case GameList::favourite: return "c.htm";
-        case GameList::downloaded: return "d.htm";
+        case GameList::recent: return texts::recent_page;
+        case GameList::favourite: return texts::favourite_page;
+        case GameList::downloaded: return texts::downloaded_page;
     }
-    return "";
+    return {};
 }
 
 std::size_t record_limit(GameList list) { return list == GameList::downloaded ? 2000 : 100; }
 
-GameLists::GameLists(const std::string& program_dir) : folder_(files::join(program_dir, data_folder)) {}
+GameLists::GameLists(const std::string& program_dir) : folder_(files::join(program_dir, texts::data_folder)) {}
 
 std::string GameLists::file_path(GameList list) const { return files::join(folder_, list_file_name(list)); }
 

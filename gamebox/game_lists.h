@@ -6,6 +6,7 @@
 // once; a file that cannot be read is left alone.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gamebox {
@@ -15,8 +16,8 @@ enum class GameList { recent, favourite, downloaded };
 inline constexpr GameList all_lists[] = {GameList::recent, GameList::favourite, GameList::downloaded};
 
 // File and page names of a list, without folder.
-const char* list_file_name(GameList list);
-const char* list_page_name(GameList list);
+std::string_view list_file_name(GameList list);
+std::string_view list_page_name(GameList list);
 // How many of the older records an add reads: the list holds one more after it.
 std::size_t record_limit(GameList list);
 

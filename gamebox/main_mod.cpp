@@ -2,8 +2,8 @@
 
 #include "common/config_file.h"
 #include "common/machine_identity.h"
-#include "gamebox/constants.h"
 #include "gamebox/game_lists.h"
+#include "gamebox/texts.h"
 #include "platform/files.h"
 
 namespace gamebox::Main_Mod {
@@ -13,7 +13,7 @@ void Main(GameBox& app) {
     prepare_config(files::join(p.program_dir, gamebox_config.file_name), gamebox_config,
                    [&p] { return machine_identity(p.adapters, p.clock, p.random); });
 
-    const std::string data = files::join(p.program_dir, data_folder);
+    const std::string data = files::join(p.program_dir, texts::data_folder);
     if (!files::folder_exists(data)) files::make_folder(data);
     const GameLists lists(p.program_dir);
     for (const GameList list : all_lists)

@@ -77,6 +77,34 @@ inline constexpr std::string_view menu_copy = "复制";
 inline constexpr std::string_view menu_paste = "粘贴";
 inline constexpr std::string_view menu_play = "开始游戏";
 inline constexpr std::string_view menu_delete = "删除游戏";
+inline constexpr std::string_view blank_page = "about:blank";
+// Site sections of the last two tabs.
+inline constexpr std::string_view section_games = "yy/";
+inline constexpr std::string_view section_music = "music/";
+inline constexpr std::string_view banner_page = "js/ads/topad.html";
+// The statistics request, followed by the user identity.
+inline constexpr std::string_view statistics_page = "tj/tj.asp?id=";
+// The page that plays a game, on the site and in the data folder, followed by what to play.
+inline constexpr std::string_view player_page = "flash.htm?";
+inline constexpr std::string_view app_page = "app/app.asp?id=";
+inline constexpr std::string_view game_info_page = "app/flash_info.asp?id=";
+// What marks a game's address as one on the web.
+inline constexpr std::string_view online_address = "http://";
+inline constexpr std::string_view installer_page = "update/setup.exe";
+// Below the program folder: the lists, their pages and the local game page.
+inline constexpr std::string_view data_folder = "app";
+// Below the program folder: the downloaded games.
+inline constexpr std::string_view games_folder = "flash";
+inline constexpr std::string_view game_extension = ".swf";
+inline constexpr std::string_view screenshot_extension = ".bmp";
+inline constexpr std::string_view recent_file = "date_n.dat";
+inline constexpr std::string_view favourite_file = "date_c.dat";
+inline constexpr std::string_view downloaded_file = "date_d.dat";
+inline constexpr std::string_view recent_page = "n.htm";
+inline constexpr std::string_view favourite_page = "c.htm";
+inline constexpr std::string_view downloaded_page = "d.htm";
+// What every entry link of a list page holds.
+inline constexpr std::string_view entry_link_mark = "//";
 
 // The list pages: the pieces of the page, in the order they are written, and of an entry.
 inline constexpr std::string_view page_public_id = "-//W3C//DTD XHTML 3.0 Transitional//EN";

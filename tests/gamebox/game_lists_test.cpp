@@ -20,7 +20,7 @@ protected:
     GameListsTest() { std::filesystem::create_directory(folder / "app"); }
     void put(GameList list, const std::string& bytes) { folder.put("app/" + name(list), bytes); }
     std::string get(GameList list) const { return folder.get("app/" + name(list)); }
-    static std::string name(GameList list) { return gamebox::list_file_name(list); }
+    static std::string name(GameList list) { return std::string(gamebox::list_file_name(list)); }
     // n records "gN|N|uN|1", newest first.
     static std::string records(int n) {
         std::string out;
