@@ -99,6 +99,11 @@ void BA1::create_controls() {
     renj.Caption = texts::boss_key_label;
     tingzhi.Caption = texts::no_game;
 
+    // Beside the toolbar, where the layout leaves them: the game's title and its
+    // download's status.
+    yxname.Left = lblCount.Left = 420;
+    yxname.Top = 4;
+    lblCount.Top = 18;
     // The skin has no cells for these: their sizes are the window's own.
     P2.Width = P2.Height = 48;
     Im1.Width = Im1.Height = 8;
