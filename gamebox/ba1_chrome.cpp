@@ -79,7 +79,10 @@ void BA1::toggle_topmost() {
     paint_caption_button(4, false);
 }
 
-void BA1::zhi_d(int d_i) { platform_.windows.set_topmost(*this, d_i == 1); }
+void BA1::zhi_d(int d_i) {
+    platform_.windows.set_topmost(*this, d_i == 1);
+    TopMost = d_i == 1;
+}
 
 void BA1::close_Click() {
     if (close_action(config_path, platform_.dialogs, texts::close_question, texts::message_title) == CloseAction::hide)
