@@ -134,6 +134,11 @@ void BA1::create_controls() {
     Timer2.Tick = [this] { Timer2_Timer(); };
     menus_.r_m.find("shengji")->Click = [this] { shengji(); };
     menus_.r_m.find("qsoft")->Click = [this] { ttt_v(); };
+    // The browser reports nothing back from these commands, so a failing one does nothing.
+    menus_.myMenu.find("ht")->Click = [this] { Web1.GoBack(); };
+    menus_.myMenu.find("qj")->Click = [this] { Web1.GoForward(); };
+    menus_.myMenu.find("fz")->Click = [this] { Web1.copy(); };
+    menus_.myMenu.find("zt")->Click = [this] { Web1.paste(); };
     menus_.webc.find("c_f")->Click = [this] { CCC_Click(); };
     menus_.webc.find("c_shan")->Click = [this] { ddd_Click(); };
     shan_name.Click = [this] { shan_name_Click(); };
