@@ -15,10 +15,12 @@ std::optional<double> parse_number(std::string_view text) {
     return value;
 }
 
-int text_to_int(std::string_view text) {
+std::optional<int> whole_number(std::string_view text) {
     const auto value = parse_number(text);
-    if (!value) return 0;
+    if (!value) return std::nullopt;
     const double rounded = std::nearbyint(*value);  // the default rounding mode sends halves to the even neighbour
-    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max()) return 0;
+    if (rounded < std::numeric_limits<int>::min() || rounded > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(rounded);
 }
+
+int text_to_int(std::string_view text) { return whole_number(text).value_or(0); }

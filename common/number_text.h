@@ -7,6 +7,9 @@
 // exponent allowed), or nothing when it holds none.
 std::optional<double> parse_number(std::string_view text);
 
-// The text as a 32-bit integer, halves rounded to the even neighbour; 0 when the
+// The text as a 32-bit integer, halves rounded to the even neighbour; nothing when the
 // text is no number or the number does not fit.
+std::optional<int> whole_number(std::string_view text);
+
+// The same, 0 when the text is no number or the number does not fit.
 int text_to_int(std::string_view text);

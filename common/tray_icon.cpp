@@ -23,6 +23,7 @@ void TrayIcon::install(forms::Form& window, forms::MenuItem& menu, const std::st
     record_.flags = flags_valid;
     record_.callback_message = callback_message;
     record_.tip = utf8::left(tip, tip_chars);
+    hidden_ = false;
     tray_.add(record_);
 }
 
@@ -38,6 +39,19 @@ void TrayIcon::remove() {
     record_.flags = 0;
     tray_.remove(record_);
     tray_.on_click = std::move(previous_);
+}
+
+void TrayIcon::hide(WindowSearch& search) {
+    if (hidden_) return;
+    tray_.remove(record_);
+    hidden_ = true;
+    tray_refresh(search);
+}
+
+void TrayIcon::show() {
+    if (!hidden_) return;
+    tray_.add(record_);
+    hidden_ = false;
 }
 
 void TrayIcon::clicked(int mouse_message) {

@@ -23,6 +23,11 @@ public:
     void install(forms::Form& window, forms::MenuItem& menu, const std::string& tip);
     void balloon(const std::string& message);
     void remove();
+    // Takes the icon out of the notification area, sweeping the area after it, while
+    // its clicks stay connected; show() puts it back as it was. An icon that is there
+    // is not added a second time.
+    void hide(WindowSearch& search);
+    void show();
 
 private:
     void clicked(int mouse_message);
@@ -33,6 +38,7 @@ private:
     TrayIconRecord record_;
     forms::Form* window_ = nullptr;
     forms::MenuItem* menu_ = nullptr;
+    bool hidden_ = false;
     std::function<void(int)> previous_;
 };
 

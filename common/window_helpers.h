@@ -51,5 +51,15 @@ private:
     bool resizing_ = false;
 };
 
+// Whether the left button is among the buttons held down.
+inline bool left_button(const forms::MouseEvent& e) {
+    return (static_cast<int>(e.button) & static_cast<int>(forms::MouseButton::left)) != 0;
+}
+
+// Whether the mouse lies on a control, its edges included (pixels of the control).
+inline bool within(const forms::Control& control, const forms::MouseEvent& e) {
+    return 0 <= e.x && e.x <= control.Width && 0 <= e.y && e.y <= control.Height;
+}
+
 // Gives the form a region with corners rounded by 4 x 4 pixel ellipses.
 void round_corners(forms::Form& form, WindowSystem& windows);

@@ -9,9 +9,9 @@
 
 #include "common/number_text.h"
 #include "fuzz/check.h"
-#include "videobox/list_lines.h"
+#include "common/list_lines.h"
 
-namespace lines = videobox::list_lines;
+namespace lines = list_lines;
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include "fuzz/input_parts.h"
 #include "platform/files.h"
 #include "tests/support/temp_folder.h"
-#include "videobox/list_lines.h"
+#include "common/list_lines.h"
 #include "videobox/play_lists.h"
 
 using videobox::ListKind;
 using videobox::PlayLists;
-namespace lines = videobox::list_lines;
+namespace lines = list_lines;
 
 namespace {
 

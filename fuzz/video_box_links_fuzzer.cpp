@@ -17,12 +17,14 @@
 #include "fuzz/input_parts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/headless/play_command.h"
 #include "platform/headless/scenario_driver.h"
 #include "platform/headless/world.h"
 #include "skins/videobox_resources.h"
 #include "tests/support/temp_folder.h"
-#include "videobox/headless_video_box.h"
-#include "videobox/list_lines.h"
+#include "common/list_lines.h"
+#include "videobox/main_mod.h"
+#include "videobox/video_box.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ struct VideoBoxSession {
     TempFolder folder;
     skins::VideoboxResources resources;
     headless::World world{folder.path(), std::string(site_url), resources};
-    videobox::HeadlessVideoBox program{world.platform};
+    headless::HeadlessProgram<videobox::VideoBox, videobox::Main_Mod::Main> program{world.platform};
     std::ostream ignored{nullptr};
     headless::ScenarioDriver driver{world, program, ignored, ignored};
 };
@@ -95,10 +97,10 @@ std::string_view scheme_of(char form) {
 void check_task_list(const TempFolder& folder) {
     const auto bytes = files::read(folder.file("date.dat"));
     if (!bytes) return;
-    const std::vector<std::string> lines = videobox::list_lines::split(*bytes);
+    const std::vector<std::string> lines = list_lines::split(*bytes);
     FUZZ_CHECK(lines.size() <= 102);
     for (const std::string& line : lines)
-        FUZZ_CHECK(line.empty() || videobox::list_lines::fields(line).size() == 7);
+        FUZZ_CHECK(line.empty() || list_lines::fields(line).size() == 7);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 // The web browser behind a pane. The pane owns it and hears from it through
 // BrowserEvents; a navigation the page starts is first offered to the pane.
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/forms/image.h"
 
 class BrowserEvents {
 public:
@@ -16,6 +20,9 @@ public:
     virtual void download_complete() = 0;
     // A right click in the document; false suppresses the browser's own menu.
     virtual bool context_menu() = 0;
+    // A right click in the document of frame `index` of the document; false suppresses
+    // the browser's own menu.
+    virtual bool frame_context_menu(std::size_t index) = 0;
 };
 
 class Browser {
@@ -34,6 +41,11 @@ public:
     virtual void set_silent(bool silent) = 0;
     // The href of the document's active element, empty when it has none.
     virtual std::string active_href() = 0;
+    // The names of the document's frames, in the document's order.
+    virtual std::vector<std::string> frame_names() = 0;
+    // Draws the pane's window as it shows now, with everything in it, onto target from
+    // its top-left corner.
+    virtual void print(forms::Image& target) = 0;
 };
 
 class BrowserFactory {

@@ -65,6 +65,8 @@ bool folder_exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool make_folder(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || folder_exists(path); }
+
 std::vector<std::string> file_names(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;

@@ -14,6 +14,8 @@ std::optional<std::string> read(const std::string& path);
 // so a reader never sees half a file. False when the file could not be written.
 bool write_atomic(const std::string& path, std::string_view bytes);
 bool folder_exists(const std::string& path);
+// Makes one folder, its parent being there; true when the folder is there afterwards.
+bool make_folder(const std::string& path);
 // Names of the ordinary files in a folder, sorted; none when it cannot be listed.
 std::vector<std::string> file_names(const std::string& folder);
 // Deletes a file; false when it is still there.

@@ -10,6 +10,7 @@
 #include "platform/event_loop.h"
 #include "platform/http.h"
 #include "platform/instance_channel.h"
+#include "platform/master_mute.h"
 #include "platform/power.h"
 #include "platform/processes.h"
 #include "platform/resources.h"
@@ -37,6 +38,7 @@ struct Platform {
     WindowSearch& window_search;
     Power& power;
     InstanceChannel& instances;
+    MasterMute& master_mute;
     const Resources& resources;
     // The labels' font, for labels that size themselves.
     const TextMetrics& text_metrics;

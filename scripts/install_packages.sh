@@ -12,7 +12,7 @@ packages=(
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
   case "$option" in
-    --tests) packages+=(util-linux nodejs chromium nginx curl "${fuzz_packages[@]}") ;;
+    --tests) packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
   esac
 done

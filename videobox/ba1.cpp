@@ -53,7 +53,8 @@ BA1::BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player)
       settings_(app.settings()),
       command_line_(app.command_line),
       lists_(platform.program_dir),
-      tray_(platform.tray, platform.windows, std::string(product_name) + std::string(texts::balloon_title_suffix)) {
+      tray_(platform.tray, platform.windows, std::string(product_name) + std::string(texts::balloon_title_suffix)),
+      instance_(platform.instances, std::string(product_name) + "|" + name()) {
     Caption = std::string(product_name);
     Width = forms::to_twips(890);
     Height = forms::to_twips(580);

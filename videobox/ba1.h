@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/single_instance.h"
 #include "common/tray_icon.h"
 #include "common/window_helpers.h"
 #include "platform/forms/form.h"
@@ -310,10 +311,7 @@ private:
     // False when this is the only instance, which then listens for later ones; true when
     // the command line went to the running instance and this program has ended.
     bool hand_off();
-    std::string instance_address() const;
     void Form_Unload() override;
-    // Whether this window listens for the command lines of later instances.
-    bool listening_ = false;
     VideoBox& app_;
 
     Platform& platform_;
@@ -323,6 +321,7 @@ private:
     std::string command_line_;
     PlayLists lists_;
     TrayIcon tray_;
+    SingleInstance instance_;
 };
 
 }  // namespace videobox

@@ -22,14 +22,6 @@ constexpr int compact_width = 5800, compact_height = 4800;
 
 constexpr int title_buttons_with_tip[] = {0, 1, 2, 3, 4, 5, 15};
 
-bool left_button(const forms::MouseEvent& e) {
-    return (static_cast<int>(e.button) & static_cast<int>(forms::MouseButton::left)) != 0;
-}
-
-bool within(const forms::Control& button, const forms::MouseEvent& e) {
-    return 0 <= e.x && e.x <= button.Width && 0 <= e.y && e.y <= button.Height;
-}
-
 bool shows_tip(int npc_index) {
     return std::ranges::find(title_buttons_with_tip, npc_index) != std::end(title_buttons_with_tip);
 }

@@ -1,8 +1,8 @@
 // Quitting: the shutdown armed to follow playback, the close button's choice between
 // the tray and quitting, and the exit procedure every way of quitting goes through.
+#include "common/close_action.h"
 #include "common/number_text.h"
 #include "common/tray_icon.h"
-#include "platform/profile.h"
 #include "videobox/ba1.h"
 #include "videobox/constants.h"
 #include "videobox/process_lookup.h"
@@ -29,21 +29,9 @@ void BA1::show_shutdown_state(bool armed) {
 }
 
 void BA1::close_Click() {
-    if (text_to_int(read_setting("ts")) != 3) {
-        if (text_to_int(read_setting("quit")) != 1) Hide();
-        else ttt_v();
-        return;
-    }
-    profile::write_string("S_q", "ts", "1", config_path);
-    const Answer answer = platform_.dialogs.message_box(std::string(texts::close_question), Buttons::yes_no,
-                                                        Icon::question, std::string(texts::message_title));
-    if (answer == Answer::yes) {
-        profile::write_string("S_q", "quit", "2", config_path);
+    if (close_action(config_path, platform_.dialogs, texts::close_question, texts::message_title) == CloseAction::hide)
         Hide();
-    } else {
-        profile::write_string("S_q", "quit", "1", config_path);
-        ttt_v();
-    }
+    else ttt_v();
 }
 
 void BA1::ttt_v() {

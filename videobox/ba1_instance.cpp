@@ -1,24 +1,13 @@
 // One instance at a time: a second start hands its command line to the running window
 // and ends; the running window comes to the front and plays what it was given.
 #include "videobox/ba1.h"
-#include "videobox/constants.h"
 #include "videobox/video_box.h"
 
 namespace videobox {
 
-std::string BA1::instance_address() const { return std::string(product_name) + "|" + name(); }
-
 bool BA1::hand_off() {
-    InstanceChannel& channel = platform_.instances;
-    if (!channel.previous_instance()) {
-        // The window listens only once it knows it is the first, so an instance never
-        // hands over to itself and a second one has nothing to withdraw.
-        channel.listen(instance_address(), [this](const std::string& command) { Form_LinkExecute(command); });
-        listening_ = true;
+    if (!instance_.hand_off(command_line_, [this](const std::string& command) { Form_LinkExecute(command); }))
         return false;
-    }
-    // Heard or not, this instance ends without a window.
-    channel.send(instance_address(), command_line_);
     app_.end();
     return true;
 }
@@ -35,9 +24,6 @@ void BA1::Form_LinkExecute(const std::string& command) {
     l_com(command);
 }
 
-void BA1::Form_Unload() {
-    if (listening_) platform_.instances.stop_listening(instance_address());
-    listening_ = false;
-}
+void BA1::Form_Unload() { instance_.stop_listening(); }
 
 }  // namespace videobox

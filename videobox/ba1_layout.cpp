@@ -1,6 +1,7 @@
 // The window's layout: every control placed in pixels from the window's size at each
 // resize, in the normal window and in the compact one that shows only the player,
 // with the smallest size each keeps to. What the chrome shows is painted by the skin.
+#include "common/control_placement.h"
 #include "common/track_share.h"
 #include "platform/forms/units.h"
 #include "videobox/ba1.h"
@@ -10,14 +11,6 @@ namespace videobox {
 namespace {
 
 using shape::half;
-
-void move(forms::Control& control, int left, int top) {
-    control.Left = left;
-    control.Top = top;
-}
-
-// A browser pane fills its holder with its own border outside the holder's edges.
-void fill(forms::Control& pane, const forms::Control& holder) { pane.Move(-2, -2, holder.Width + 4, holder.Height + 4); }
 
 // Title-bar buttons from right to left after the close button: each this far left of
 // the one before it.

@@ -1,7 +1,6 @@
 // The colour schemes: the skin's pictures, the window frames, the side-bar handle and
 // the control bar painted from them, and every chrome button's normal frame.
-#include <limits>
-
+#include "common/skin_strips.h"
 #include "common/track_share.h"
 #include "common/window_helpers.h"
 #include "platform/forms/units.h"
@@ -30,11 +29,6 @@ constexpr ButtonFrame bo_but_frames[] = {
     {4, 16, 25, 25, 25}, {6, 16, 0, 25, 25}, {5, 18, 0, 25, 25}, {7, 18, 50, 25, 25},
 };
 
-void paint_pieces(forms::Image& window, const forms::Image& frame, const std::array<shape::FramePiece, 8>& pieces) {
-    for (const shape::FramePiece& p : pieces)
-        forms::stretch_copy(window, p.dx, p.dy, p.dw, p.dh, frame, p.sx, p.sy, p.sw, p.sh);
-}
-
 }  // namespace
 
 void BA1::copy_frame(forms::Picture& target, int strip, int x, int width, int height) {
@@ -43,16 +37,7 @@ void BA1::copy_frame(forms::Picture& target, int strip, int x, int width, int he
 }
 
 void BA1::p_p(int scheme) {
-    for (int i = 0; i < static_cast<int>(ppt.size()); ++i) {
-        // A scheme number far out of range names no resource, like any other missing scheme.
-        const long long number = 100LL * scheme + 101 + i;
-        if (number < 0 || number > std::numeric_limits<int>::max()) continue;
-        if (auto bitmap = platform_.resources.bitmap(static_cast<int>(number))) {
-            ppt[i]->Width = bitmap->width;
-            ppt[i]->Height = bitmap->height;
-            ppt[i]->surface = std::move(*bitmap);
-        }
-    }
+    load_skin(platform_.resources, scheme, ppt);
     // The frame, the side-bar handle and the control bar are painted by the layout.
     if (chrome_painted) Form_Resize();
     profile::write_string("Skin", "Num", std::to_string(scheme), config_path);
@@ -80,13 +65,13 @@ void BA1::paint_buttons() {
 
 void BA1::paint_frame() {
     surface = forms::Image(inner_width(), inner_height());
-    paint_pieces(surface, ppt[0]->surface, shape::main_frame(inner_width(), inner_height()));
+    shape::paint_pieces(surface, ppt[0]->surface, shape::main_frame(inner_width(), inner_height()));
     round_corners(*this, platform_.windows);
 }
 
 void BA1::paint_compact_frame() {
     surface = forms::Image(inner_width(), inner_height());
-    paint_pieces(surface, ppt[0]->surface, shape::compact_frame(inner_width(), inner_height()));
+    shape::paint_pieces(surface, ppt[0]->surface, shape::compact_frame(inner_width(), inner_height()));
     round_corners(*this, platform_.windows);
 }
 

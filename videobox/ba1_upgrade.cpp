@@ -43,15 +43,11 @@ void BA1::shengji() {
         offer_upgrade(latest_version, installer_from_menu);
         return;
     }
-    platform_.dialogs.message_box(std::string(newest_in_use), Buttons::ok, Icon::none,
-                                  std::string(texts::message_title));
+    tell_newest_in_use(platform_.dialogs);
 }
 
 bool BA1::offer_upgrade(const std::string& latest, const char* installer_path) {
-    const Answer answer = platform_.dialogs.message_box(upgrade_question(latest), Buttons::yes_no, Icon::none,
-                                                        upgrade_title(product_name));
-    if (answer != Answer::yes) return false;
-    start_upgrade(platform_.processes, platform_.shell, platform_.program_dir, site(installer_path));
+    if (!upgrade_accepted(platform_, product_name, latest, site(installer_path))) return false;
     // No pop-up on this way out: the installer takes the screen.
     exit_ad = "0";
     ttt_v();

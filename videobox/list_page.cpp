@@ -1,5 +1,6 @@
 #include "videobox/list_page.h"
 
+#include "common/html_escape.h"
 #include "videobox/text_helpers.h"
 
 namespace videobox {
@@ -44,30 +45,6 @@ void append_row(std::string& out, const ListRow& row, const std::string& short_n
 }
 
 }  // namespace
-
-std::string html_escape_name(std::string_view name) {
-    std::string out;
-    out.reserve(name.size());
-    for (const char c : name) {
-        switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            case ' ': out += "&#32;"; break;
-            case '=': out += "&#61;"; break;
-            // These end an unquoted attribute value too.
-            case '`': out += "&#96;"; break;
-            case '\t': out += "&#9;"; break;
-            case '\n': out += "&#10;"; break;
-            case '\f': out += "&#12;"; break;
-            case '\r': out += "&#13;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string list_page_text(const std::vector<ListRow>& rows) {
     std::string row_text;

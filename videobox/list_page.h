@@ -18,8 +18,4 @@ struct ListRow {
 // the empty-list row.
 std::string list_page_text(const std::vector<ListRow>& rows);
 
-// Makes a name from the site or a file name safe inside the page: the characters that
-// could end the unquoted title value or open markup become character references.
-std::string html_escape_name(std::string_view name);
-
 }  // namespace videobox

@@ -3,12 +3,9 @@
 // the side bar's list commands.
 #include <string_view>
 
-namespace videobox {
+#include "common/menu_table.h"
 
-struct MenuEntry {
-    std::string_view name;
-    std::string_view caption;
-};
+namespace videobox {
 
 inline constexpr MenuEntry myMenu_items[] = {
     {"ht", "后退"},

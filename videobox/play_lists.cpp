@@ -1,9 +1,9 @@
 #include "videobox/play_lists.h"
 
 #include "common/js_unescape.h"
+#include "common/list_lines.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "videobox/list_lines.h"
 #include "videobox/list_page.h"
 
 namespace videobox {

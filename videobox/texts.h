@@ -62,6 +62,5 @@ inline constexpr std::string_view files_in_use_balloon = "部分文件可能正�
 inline constexpr std::string_view close_question = "关闭 Pelmora 最小化到托盘吗？";
 inline constexpr std::string_view message_title = "提示：";
 inline constexpr std::string_view balloon_title_suffix = "提示:";
-inline constexpr std::string_view ba4_caption = "推荐";
 
 }  // namespace videobox::texts

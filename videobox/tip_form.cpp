@@ -1,8 +1,8 @@
 #include "videobox/tip_form.h"
 
-#include <span>
 #include <string>
 
+#include "common/menu_table.h"
 #include "platform/forms/units.h"
 #include "videobox/help_pages.h"
 #include "videobox/menu_texts.h"
@@ -23,25 +23,15 @@ constexpr std::size_t page_line_count() {
 }
 static_assert(page_line_count() == heading_label, "the pages' lines come before the heading in La");
 
-void fill(forms::MenuItem& menu, const char* name, std::span<const MenuEntry> entries) {
-    menu.name = name;
-    for (const MenuEntry& entry : entries) {
-        forms::MenuItem item;
-        item.name = entry.name;
-        item.Caption = entry.caption;
-        menu.items.push_back(std::move(item));
-    }
-}
-
 }  // namespace
 
 TipForm::TipForm() : forms::Form("tip") {
-    fill(myMenu, "myMenu", myMenu_items);
-    fill(r_m, "r_m", r_m_items);
-    fill(guan, "guan", guan_items);
-    fill(pifu, "pifu", pifu_items);
-    fill(webc, "webc", webc_items);
-    fill(c_fie, "c_fie", c_fie_items);
+    fill_menu(myMenu, "myMenu", myMenu_items);
+    fill_menu(r_m, "r_m", r_m_items);
+    fill_menu(guan, "guan", guan_items);
+    fill_menu(pifu, "pifu", pifu_items);
+    fill_menu(webc, "webc", webc_items);
+    fill_menu(c_fie, "c_fie", c_fie_items);
     for (auto* menu : {&myMenu, &r_m, &guan, &pifu, &webc, &c_fie}) add_menu(*menu);
 
     Caption = help::title;

@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "common/adsb.h"
+#include "common/ba4.h"
 #include "platform/platform.h"
-#include "videobox/adsb.h"
 #include "videobox/ba1.h"
 #include "videobox/ba3.h"
-#include "videobox/ba4.h"
 #include "videobox/tip_form.h"
 
 namespace videobox {
 
 class VideoBox {
 public:
-    explicit VideoBox(Platform& platform) : platform(platform), settings_(platform), adsb_(platform), ba4_(platform) {}
+    explicit VideoBox(Platform& platform) : platform(platform), settings_(platform), adsb_(platform, videobox_adsb_style), ba4_(platform, videobox_ba4_style) {}
 
     // Creates the main window if needed and shows it: 0, or error_control_not_loaded
     // when the window's player control cannot be loaded (the window then stays closed).

@@ -1,26 +1,6 @@
 #include "videobox/window_shape.h"
 
-#include <algorithm>
-#include <climits>
-#include <cmath>
-
-#include "platform/forms/units.h"
-
 namespace videobox::shape {
-namespace {
-
-int twips_of(int pixels) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(pixels) * forms::twips_per_pixel, 0, INT_MAX));
-}
-
-}  // namespace
-
-Size largest(const Rect& work_area) { return {twips_of(work_area.width()), twips_of(work_area.height())}; }
-
-Size kept_size(Size size, Size minimum, Size largest) {
-    return {std::clamp(size.width, minimum.width, std::max(minimum.width, largest.width)),
-            std::clamp(size.height, minimum.height, std::max(minimum.height, largest.height))};
-}
 
 std::array<FramePiece, 8> main_frame(int w, int h) {
     return {{
@@ -46,10 +26,6 @@ std::array<FramePiece, 8> compact_frame(int w, int h) {
         {0, 0, 7, 20, 0, 0, 7, 20},             // top-left
         {w - 7, 0, 7, 20, 73, 0, 7, 20},        // top-right
     }};
-}
-
-int half(long long value) {
-    return static_cast<int>(std::clamp(std::nearbyint(static_cast<double>(value) / 2), double{INT_MIN}, double{INT_MAX}));
 }
 
 int centred(long long screen_length, int length) { return half(screen_length - length); }

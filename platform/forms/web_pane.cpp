@@ -8,6 +8,7 @@ WebPane::WebPane(BrowserFactory& factory, std::string name, int index)
 bool WebPane::offer(const std::string& url) {
     bool cancel = false;
     if (BeforeNavigate2) BeforeNavigate2(url, cancel);
+    if (!cancel) frame_menus_.clear();
     return !cancel;
 }
 
@@ -36,5 +37,10 @@ void WebPane::download_complete() {
 }
 
 bool WebPane::context_menu() { return ContextMenu ? ContextMenu() : true; }
+
+bool WebPane::frame_context_menu(std::size_t index) {
+    const auto hooked = frame_menus_.find(index);
+    return hooked == frame_menus_.end() || !hooked->second ? true : hooked->second();
+}
 
 }  // namespace forms

@@ -2,9 +2,12 @@
 // A browser pane on a form. Navigate raises BeforeNavigate2 first, exactly as a
 // navigation started by the page does; only an uncancelled one reaches the browser.
 // Handlers may navigate this pane or others from inside the event.
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/browser.h"
 #include "platform/forms/control.h"
@@ -24,6 +27,12 @@ public:
     void paste() { browser_->paste(); }
     void set_silent(bool silent) { browser_->set_silent(silent); }
     std::string active_href() { return browser_->active_href(); }
+    std::vector<std::string> frame_names() { return browser_->frame_names(); }
+    // Right clicks in the document of frame `index` go to handler, whose result false
+    // suppresses the browser's own menu. A new document forgets its frames' handlers.
+    void hook_frame(std::size_t index, std::function<bool()> handler) { frame_menus_[index] = std::move(handler); }
+    // Draws the pane's window as it shows now onto target.
+    void print(Image& target) { browser_->print(target); }
 
     std::function<void(const std::string& url, bool& cancel)> BeforeNavigate2;
     std::function<void(bool& cancel)> NewWindow2;
@@ -41,8 +50,10 @@ private:
     void download_begin() override;
     void download_complete() override;
     bool context_menu() override;
+    bool frame_context_menu(std::size_t index) override;
 
     std::unique_ptr<Browser> browser_;
+    std::map<std::size_t, std::function<bool()>> frame_menus_;
 };
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "platform/headless/recording_browser.h"
 
+#include <cstdint>
+
 namespace headless {
 
 void RecordingBrowser::load(const std::string& target) {
@@ -14,6 +16,18 @@ void RecordingBrowser::load(const std::string& target) {
     loop_.post([this, alive] {
         if (!alive.expired()) events_.download_complete();
     });
+}
+
+void RecordingBrowser::print(forms::Image& target) {
+    // What a page shows is not known here: each address gets a colour of its own, and
+    // the pixels change with their place, so that a copy that moves or flips them shows.
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : url) hash = (hash ^ c) * 16777619u;
+    for (int y = 0; y < target.height; ++y)
+        for (int x = 0; x < target.width; ++x)
+            target.at(x, y) = 0xFF000000u | ((hash + static_cast<std::uint32_t>(x) * 0x010203u +
+                                              static_cast<std::uint32_t>(y) * 0x030201u) &
+                                             0xFFFFFFu);
 }
 
 RecordingBrowser::~RecordingBrowser() {

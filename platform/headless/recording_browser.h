@@ -28,12 +28,16 @@ public:
     void paste() override { log_.add("paste " + pane_); }
     void set_silent(bool silent) override { this->silent = silent; }
     std::string active_href() override { return href; }
+    std::vector<std::string> frame_names() override { return frames; }
+    void print(forms::Image& target) override;
 
     BrowserEvents& events() { return events_; }
 
     std::string url;
     std::string document;
     std::string href;
+    // The names of the frames every document of the pane has.
+    std::vector<std::string> frames;
     bool silent = false;
 
 private:

@@ -4,12 +4,14 @@
 
 namespace headless {
 
-// Records the icon's additions, removals and balloons, and keeps the last record.
+// Records the icon's additions, removals and balloons, and keeps the last record. An
+// icon deleted with its record still valid is hidden, and adding it back shows it.
 class RecordingTray : public Tray {
 public:
     explicit RecordingTray(EffectLog& log) : log_(log) {}
     void add(const TrayIconRecord& record) override {
-        log_.add("tray add");
+        log_.add(hidden_ ? "tray show" : "tray add");
+        hidden_ = false;
         shown = record;
     }
     void modify(const TrayIconRecord& record) override {
@@ -18,13 +20,15 @@ public:
             log_.add("balloon " + visible_breaks(record.balloon_title) + " | " + visible_breaks(record.balloon_text));
     }
     void remove(const TrayIconRecord& record) override {
-        log_.add("tray remove");
+        hidden_ = record.flags != 0;
+        log_.add(hidden_ ? "tray hide" : "tray remove");
         shown = record;
     }
     TrayIconRecord shown;
 
 private:
     EffectLog& log_;
+    bool hidden_ = false;
 };
 
 }  // namespace headless

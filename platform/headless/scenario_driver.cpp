@@ -9,6 +9,7 @@
 #include <set>
 #include <filesystem>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -64,8 +65,8 @@ std::string visible_controls(const std::string& line) {
 
 // Commands that reach the program's windows, which only a running program has.
 bool acts_on_program(const std::string& verb) {
-    static const std::set<std::string> verbs = {"click",  "dblclick", "mouse", "key",  "menu",  "nav",
-                                                "fail",   "newwindow", "rclick", "tray", "resize", "state"};
+    static const std::set<std::string> verbs = {"click",  "dblclick",  "mouse",  "key",  "menu",   "nav",   "fail",
+                                                "frames", "newwindow", "rclick", "tray", "resize", "state"};
     return verbs.count(verb) != 0;
 }
 
@@ -166,6 +167,7 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "pixel") done = show_pixel(rest);
     else if (verb == "form") show_form(rest);
     else if (verb == "file") print_file(rest);
+    else if (verb == "dir") print_folder(rest);
     else if (verb == "log") {
         for (const auto& entry : world_.log.take()) out_ << entry << "\n";
     } else if (verb == "http") done = http_command(rest);
@@ -180,7 +182,8 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "state") done = state_command(rest);
     else if (verb == "screen") done = screen_command(rest);
     else if (verb == "readonly") done = make_read_only(rest);
-    else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick") done = pane_command(verb, rest);
+    else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick" || verb == "frames")
+        done = pane_command(verb, rest);
     else done = control_command(verb, rest);
     world_.loop.pump();
     note_exit();
@@ -257,10 +260,26 @@ bool ScenarioDriver::control_command(const std::string& verb, const std::string&
 }
 
 bool ScenarioDriver::pane_command(const std::string& verb, const std::string& rest) {
-    const auto [pane, argument] = split_word(rest);
+    const auto [target, argument] = split_word(rest);
+    // "PANE:I" names frame I of the pane's document, for a right click in it.
+    const std::size_t colon = verb == "rclick" ? target.rfind(':') : std::string::npos;
+    const std::string pane = target.substr(0, colon);
     RecordingBrowser* browser = world_.browsers.find(pane);
     if (!browser) return false;
-    if (verb == "nav") {
+    if (colon != std::string::npos) {
+        const auto frame = to_int(target.substr(colon + 1));
+        if (!frame || *frame < 0 || static_cast<std::size_t>(*frame) >= browser->frames.size()) {
+            problem_ = "the document in " + pane + " has no frame " + target.substr(colon + 1);
+            return false;
+        }
+        browser->href = argument;
+        if (browser->events().frame_context_menu(static_cast<std::size_t>(*frame))) world_.log.add("contextmenu " + target);
+        return true;
+    }
+    if (verb == "frames") {
+        std::istringstream names(argument);
+        browser->frames.assign(std::istream_iterator<std::string>(names), std::istream_iterator<std::string>());
+    } else if (verb == "nav") {
         if (argument.empty()) return false;
         if (browser->events().page_navigates(argument)) browser->load(argument);
     } else if (verb == "fail") {
@@ -488,6 +507,23 @@ void ScenarioDriver::print_file(const std::string& relative_path) {
         out_ << visible_controls(text.substr(start, nl - start - (crlf ? 1 : 0))) << (crlf ? "\\r\\n" : "\\n") << "\n";
         start = nl + 1;
     }
+}
+
+void ScenarioDriver::print_folder(const std::string& relative_path) {
+    namespace fs = std::filesystem;
+    const fs::path folder = files::join(world_.platform.program_dir, relative_path);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        out_ << "no folder\n";
+        return;
+    }
+    std::vector<std::string> entries;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().lexically_relative(folder).generic_string();
+        entries.push_back(it->is_directory(ec) ? name + "/" : name);
+    }
+    std::sort(entries.begin(), entries.end());
+    for (const std::string& entry : entries) out_ << entry << "\n";
 }
 
 forms::Form* ScenarioDriver::find_form(const std::string& name) {

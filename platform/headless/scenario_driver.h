@@ -60,6 +60,8 @@ private:
     bool show_pixel(const std::string& rest);
     void show_form(const std::string& name);
     void print_file(const std::string& relative_path);
+    // Every file and folder below a folder of the program folder, folders ending in "/".
+    void print_folder(const std::string& relative_path);
     forms::Form* find_form(const std::string& name);
     forms::Control* find_control(const std::string& target);
 

@@ -12,6 +12,7 @@
 #include "platform/headless/offered_windows.h"
 #include "platform/headless/recorded_windows.h"
 #include "platform/headless/recording_browser.h"
+#include "platform/headless/recording_mute.h"
 #include "platform/headless/recording_power.h"
 #include "platform/headless/recording_shell.h"
 #include "platform/headless/recording_tray.h"
@@ -47,6 +48,7 @@ struct World {
     OfferedWindows window_search;
     RecordingPower power{log};
     LocalInstances instances;
+    RecordingMute master_mute{log};
     fonts::LabelFont label_font;
     Platform platform;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/files.h"
 #include "tests/support/temp_folder.h"
@@ -41,6 +42,14 @@ TEST(TextToInt, RoundsNumbersToTheEvenNeighbourAndCountsAnythingElseAsZero) {
         {"++1", 0},   {"+-1", 0},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text_to_int(text), expected) << text;
+}
+
+TEST(WholeNumber, TellsZeroFromTextThatHoldsNoNumberOrOneBeyond32Bits) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"0", 0},   {"12.5", 12}, {"-2147483648", -2147483648}, {"2147483648", std::nullopt},
+        {"", std::nullopt}, {"../../x", std::nullopt}, {"1e10", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(whole_number(text), expected) << text;
 }
 
 TEST_F(ConfigFileTest, GameBoxFirstRunWritesItsTableInOrder) {

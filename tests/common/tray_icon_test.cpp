@@ -58,6 +58,23 @@ TEST_F(TrayIconTest, ARightClickPopsUpTheMenuAtTheMouseAndRemovalRestoresThePrev
     EXPECT_FALSE(tray.on_click);
 }
 
+TEST_F(TrayIconTest, HidingSweepsTheAreaAndShowingPutsTheSameIconBackOnlyWhenItIsGone) {
+    headless::OfferedWindows search;
+    search.tray_area = Rect{0, 0, 10, 8};
+    icon.hide(search);
+    icon.hide(search);
+    EXPECT_EQ(log.take(), std::vector<std::string>{"tray hide"});
+    EXPECT_EQ(search.moves, 9L * 7L);
+    EXPECT_EQ(tray.shown.flags, 23) << "the record stays valid while hidden";
+    window.Visible = true;
+    tray.on_click(514);
+    EXPECT_FALSE(window.Visible) << "the clicks stay connected";
+    icon.show();
+    icon.show();
+    EXPECT_EQ(log.take(), std::vector<std::string>{"tray show"});
+    EXPECT_EQ(tray.shown.tip, "Pelmora");
+}
+
 TEST(TrayRefresh, SweepsEveryInnerPixelOfTheAreaTheShellVersionLeadsTo) {
     struct Case {
         int major, minor;

@@ -53,4 +53,15 @@ TEST(WriteAtomic, FailsInAMissingFolderWithoutLeavingAnything) {
     EXPECT_TRUE(folder.entries().empty());
 }
 
+TEST(MakeFolder, MakesOneFolderKeepsOneThereAndFailsOnAFileOrAMissingParent) {
+    TempFolder folder;
+    EXPECT_TRUE(files::make_folder(folder / "app"));
+    EXPECT_TRUE(files::make_folder(folder / "app"));
+    folder.put("flash", "a file");
+    EXPECT_FALSE(files::make_folder(folder / "flash"));
+    EXPECT_FALSE(files::make_folder(folder / "missing/app"));
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"app", "flash"}));
+    EXPECT_TRUE(files::folder_exists(folder / "app"));
+}
+
 }  // namespace

@@ -117,6 +117,18 @@ TEST_F(WebPaneTest, PageNavigationsAndNewWindowsPassThroughTheSameHandlers) {
     EXPECT_TRUE(browsers.find("Web2")->events().context_menu()) << "without a handler the browser shows its menu";
 }
 
+TEST_F(WebPaneTest, AFrameHookAnswersForItsFrameUntilANewDocumentComes) {
+    auto& events = browsers.find("Web1")->events();
+    web1.BeforeNavigate2 = [](const std::string& url, bool& cancel) { cancel = url == "keluflash://1"; };
+    web1.hook_frame(1, [] { return false; });
+    EXPECT_FALSE(events.frame_context_menu(1));
+    EXPECT_TRUE(events.frame_context_menu(0)) << "a frame nobody hooked keeps the browser's menu";
+    web1.Navigate("keluflash://1");
+    EXPECT_FALSE(events.frame_context_menu(1)) << "a cancelled navigation leaves the document in place";
+    EXPECT_TRUE(events.page_navigates("http://site/next.htm"));
+    EXPECT_TRUE(events.frame_context_menu(1));
+}
+
 TEST_F(WebPaneTest, TheFirstPaneOfANameAnswersToItUntilItGoes) {
     auto second = std::make_unique<forms::WebPane>(browsers, "Web1");
     web1.Navigate("http://first/");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/web_pane.h"
 #include "platform/headless/world.h"
 #include "tests/support/temp_folder.h"
 
@@ -18,11 +19,11 @@ public:
     std::optional<forms::Image> bitmap(int) const override { return std::nullopt; }
 };
 
-// A program of one window, which a click on it closes. A second instance of it ends at
-// once, unless told not to.
+// A program of one window with a browser pane, which a click on the window closes. A
+// second instance of it ends at once, unless told not to.
 class OneWindowProgram : public headless::Program {
 public:
-    OneWindowProgram() {
+    explicit OneWindowProgram(BrowserFactory& browsers) : pane(browsers, "pane") {
         window.Click = [this] { window.Unload(); };
     }
     void start(const std::string&) override { window.Show(); }
@@ -30,6 +31,7 @@ public:
     std::vector<forms::Form*> forms() override { return {&window}; }
 
     forms::Form window{"main"};
+    forms::WebPane pane;
     bool second_ends = true;
 };
 
@@ -41,7 +43,7 @@ struct Outcome {
 Outcome run_script(const TempFolder& folder, const std::string& script, bool second_ends = true) {
     const NoResources resources;
     headless::World world(folder.path(), "http://site.invalid/", resources);
-    OneWindowProgram program;
+    OneWindowProgram program(world.browsers);
     program.second_ends = second_ends;
     std::ostringstream out, err;
     headless::ScenarioDriver driver(world, program, out, err);
@@ -98,6 +100,25 @@ TEST(ScenarioDriver, RecordsEachEndOfTheProgramAndRefusesWhatNeedsItRunningOrNot
     const Outcome stuck = run_script(other, "start\nsecond x\nlog\n", false);
     EXPECT_EQ(stuck.err, "cannot do: second x (the second instance did not end)\n");
     EXPECT_EQ(stuck.out, "");
+}
+
+TEST(ScenarioDriver, ARightClickInAFrameNeedsTheFrameAndDirListsAFolderTree) {
+    TempFolder folder;
+    const Outcome run = run_script(folder,
+                                   "start\n"
+                                   "rclick pane:0\n"
+                                   "frames pane top kelumain\n"
+                                   "rclick pane:2\n"
+                                   "rclick pane:1 open://2\n"
+                                   "log\n"
+                                   "put app/n.htm x\n"
+                                   "put a.txt y\n"
+                                   "dir .\n"
+                                   "dir app/none\n");
+    EXPECT_EQ(run.err,
+              "cannot do: rclick pane:0 (the document in pane has no frame 0)\n"
+              "cannot do: rclick pane:2 (the document in pane has no frame 2)\n");
+    EXPECT_EQ(run.out, "contextmenu pane:1\na.txt\napp/\napp/n.htm\nno folder\n");
 }
 
 }  // namespace

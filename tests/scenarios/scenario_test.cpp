@@ -2,8 +2,7 @@
 // it prints with the expected lines in the file. In a scenario file, a line starting
 // with "> " is one expected output line (">" alone an empty one); every other line is
 // a command of the script. Each scenario runs in a new, empty program folder.
-// Scenarios in videobox/ run the video box's `play`; those in settings/ run its settings
-// dialog alone (settings_dialog_play.cpp).
+// Scenarios in videobox/ run the video box's `play`, those in gamebox/ the game box's.
 //
 // The program folder's path reads "$P" in the output, since each run gets a new one.
 //
@@ -144,5 +143,7 @@ std::string scenario_name(const testing::TestParamInfo<Scenario>& info) {
 
 INSTANTIATE_TEST_SUITE_P(VideoBox, ScenarioTest,
                          testing::ValuesIn(scenarios_in(SCENARIO_DIR "/videobox", VIDEOBOX_PLAY)), scenario_name);
+INSTANTIATE_TEST_SUITE_P(GameBox, ScenarioTest,
+                         testing::ValuesIn(scenarios_in(SCENARIO_DIR "/gamebox", GAMEBOX_PLAY)), scenario_name);
 
 }  // namespace

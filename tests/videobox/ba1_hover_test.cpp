@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/support/window_checks.h"
 #include "tests/videobox/headless_window.h"
 #include "videobox/texts.h"
 
@@ -20,23 +21,7 @@ struct Block {
 
 // The button shows the block at (x, 0) of ppt(strip), as far as the button reaches.
 testing::AssertionResult shows(const BA1& window, const forms::Picture& button, Block block) {
-    const forms::Image& strip = window.ppt[block.strip]->surface;
-    const forms::Image& face = button.surface;
-    if (face.width != button.Width || face.height != button.Height)
-        return testing::AssertionFailure() << "surface " << face.width << "x" << face.height;
-    for (int y = 0; y < face.height; ++y)
-        for (int x = 0; x < face.width; ++x)
-            if (face.at(x, y) != strip.at(block.x + x, y))
-                return testing::AssertionFailure() << "differs from ppt(" << block.strip << ") at " << block.x
-                                                   << " in pixel " << x << "," << y;
-    return testing::AssertionSuccess();
-}
-
-forms::MouseEvent at(float x, float y) {
-    forms::MouseEvent e;
-    e.x = x;
-    e.y = y;
-    return e;
+    return shows_block(window.ppt[block.strip]->surface, button, block.x, 0) << " of ppt(" << block.strip << ")";
 }
 
 class Hover : public testing::Test {

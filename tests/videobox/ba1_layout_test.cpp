@@ -8,33 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/window_checks.h"
 #include "tests/videobox/headless_window.h"
 #include "videobox/texts.h"
 
 namespace {
-
-struct Box {
-    int left, top, width, height;
-    friend bool operator==(const Box&, const Box&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Box& b) {
-        return out << "(" << b.left << ", " << b.top << ", " << b.width << ", " << b.height << ")";
-    }
-};
-
-struct Expected {
-    std::string name;
-    int index;
-    Box box;
-};
-
-void expect_boxes(const videobox::BA1& window, const std::vector<Expected>& rows) {
-    for (const Expected& row : rows) {
-        const forms::Control* c = window.find(row.name, row.index);
-        ASSERT_NE(c, nullptr) << row.name;
-        EXPECT_EQ((Box{c->Left, c->Top, c->Width, c->Height}), row.box)
-            << row.name << (row.index >= 0 ? "(" + std::to_string(row.index) + ")" : "");
-    }
-}
 
 class WindowLayout : public testing::Test {
 protected:

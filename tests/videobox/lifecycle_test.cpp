@@ -12,7 +12,6 @@
 #include "platform/profile.h"
 #include "tests/support/temp_folder.h"
 #include "videobox/main_mod.h"
-#include "videobox/texts.h"
 #include "videobox/video_box.h"
 
 namespace {
@@ -82,7 +81,7 @@ TEST(PopUps, SilenceTheirPagesAndTheExitPopUpIsCalledRecommended) {
     run.world.loop.pump();
     EXPECT_TRUE(run.world.browsers.find("adsb.Web1")->silent);
     EXPECT_TRUE(run.world.browsers.find("ba4.Web1")->silent);
-    EXPECT_EQ(run.app.ba4().Caption, videobox::texts::ba4_caption);
+    EXPECT_EQ(run.app.ba4().Caption, "推荐");
 }
 
 TEST(HandOver, PlaysACommandLineOfAHundredThousandCharacters) {

@@ -1,10 +1,11 @@
 #include "videobox/list_page.h"
 
+#include "common/html_escape.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-using videobox::html_escape_name;
 using videobox::list_page_text;
 using videobox::ListRow;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The lines and fields of a play list file, kept as the bytes of the file (ANSI code
+// The lines and fields of a list file, kept as the bytes of the file (ANSI code
 // page). Lines that an operation keeps are written back byte for byte, so a record in
 // a broken code page or from an older program survives operations on other records;
 // only the fields an operation looks at are decoded.
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace videobox::list_lines {
+namespace list_lines {
 
 inline constexpr std::string_view line_break = "\r\n";
 
@@ -40,4 +40,4 @@ bool number_equals(std::string_view field, long long id);
 // The lines joined with line breaks, without one after the last.
 std::string join(const std::vector<std::string>& lines);
 
-}  // namespace videobox::list_lines
+}  // namespace list_lines

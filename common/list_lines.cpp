@@ -1,9 +1,9 @@
-#include "videobox/list_lines.h"
+#include "common/list_lines.h"
 
 #include "common/number_text.h"
 #include "platform/codepage.h"
 
-namespace videobox::list_lines {
+namespace list_lines {
 
 std::vector<std::string> split(std::string_view bytes) {
     std::vector<std::string> lines;
@@ -99,4 +99,4 @@ std::string join(const std::vector<std::string>& lines) {
     return out;
 }
 
-}  // namespace videobox::list_lines
+}  // namespace list_lines

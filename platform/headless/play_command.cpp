@@ -1,0 +1,39 @@
+#include "platform/headless/play_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string_view>
+
+namespace headless {
+
+bool parse_play_options(int argc, char** argv, PlayOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (arg == "--headless") options.headless = true;
+        else if (arg == "--program-dir" && has_value) options.program_dir = argv[++i];
+        else if (arg == "--script" && has_value) options.script = argv[++i];
+        else if (arg == "--site" && has_value) options.site_url = argv[++i];
+        else return false;
+    }
+    if (!options.site_url.empty() && options.site_url.back() != '/') options.site_url += '/';
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(options.program_dir, ec);
+    if (!ec) options.program_dir = absolute.lexically_normal().string();
+    if (options.program_dir.size() > 1 && options.program_dir.back() == '/') options.program_dir.pop_back();
+    return true;
+}
+
+int run_driver(World& world, Program& program, const std::string& script) {
+    ScenarioDriver driver(world, program, std::cout, std::cerr);
+    if (script.empty()) return driver.run(std::cin) ? 0 : 2;
+    std::ifstream in(script);
+    if (!in) {
+        std::cerr << "play: cannot read " << script << "\n";
+        return 2;
+    }
+    return driver.run(in) ? 0 : 2;
+}
+
+}  // namespace headless

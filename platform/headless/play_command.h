@@ -1,0 +1,79 @@
+#pragma once
+// What both programs' `play` do with their command line on the headless backend: the
+// options, and a run of the scenario driver over a script or standard input.
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/scenario_driver.h"
+#include "platform/headless/world.h"
+#include "platform/program_folder.h"
+
+namespace headless {
+
+struct PlayOptions {
+    bool headless = false;
+    std::string program_dir;
+    std::string script;
+    std::string site_url;
+};
+
+inline constexpr const char* play_usage = "usage: play --headless [--program-dir DIR] [--script FILE] [--site URL]\n";
+
+// Reads --headless, --program-dir DIR, --script FILE and --site URL over the defaults
+// options holds; false for anything else. The site ends in "/" and the program folder
+// is made absolute.
+bool parse_play_options(int argc, char** argv, PlayOptions& options);
+
+// Runs the driver over the script, or standard input when there is none: 0, or 2 when
+// a command could not be carried out or the script cannot be read.
+int run_driver(World& world, Program& program, const std::string& script);
+
+// A program whose whole is an App with the start-up routine Main. Each run is a new App
+// on the same world; a second instance is another one beside the running one, which
+// hands over through the world's instance channel and ends.
+template <class App, void (*Main)(App&)>
+class HeadlessProgram : public Program {
+public:
+    explicit HeadlessProgram(Platform& platform) : platform_(platform) {}
+    void start(const std::string& args) override {
+        app_.reset();
+        app_ = std::make_unique<App>(platform_);
+        app_->command_line = args;
+        Main(*app_);
+    }
+    bool second(const std::string& args) override {
+        App second(platform_);
+        second.command_line = args;
+        Main(second);
+        const auto forms = second.forms();
+        return std::none_of(forms.begin(), forms.end(), [](const forms::Form* form) { return form->loaded(); });
+    }
+    std::vector<forms::Form*> forms() override { return app_ ? app_->forms() : std::vector<forms::Form*>{}; }
+
+private:
+    Platform& platform_;
+    std::unique_ptr<App> app_;
+};
+
+// The whole of a program's `play` on the headless backend, with its own site and skin.
+template <class App, void (*Main)(App&)>
+int play_main(int argc, char** argv, std::string_view default_site, const Resources& resources) {
+    PlayOptions options{false, executable_folder(), "", std::string(default_site)};
+    if (!parse_play_options(argc, argv, options)) {
+        std::cerr << play_usage;
+        return 2;
+    }
+    if (!options.headless) {
+        std::cerr << "play: the desktop interface is not built yet; run with --headless\n";
+        return 2;
+    }
+    World world(options.program_dir, options.site_url, resources);
+    HeadlessProgram<App, Main> program(world.platform);
+    return run_driver(world, program, options.script);
+}
+
+}  // namespace headless
