@@ -6,27 +6,18 @@
 // at (window_sheet.png).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "platform/forms/units.h"
-#include "skins/tools/png_writer.h"
+#include "tests/support/contact_sheet.h"
+#include "tests/support/window_composition.h"
 #include "tests/videobox/headless_window.h"
 
 namespace {
 
 using videobox::BA1;
 
-// Which picture holds which, in the order they are drawn (a container before what it
-// holds, and later siblings over earlier ones). An empty container is the form.
-struct Nesting {
-    const char* name;
-    int index;
-    const char* container;
-    int container_index;
-};
+// The video box's pictures, each in its container.
 const Nesting nesting[] = {
     {"zzp", -1, "", -1},        {"Pic1", -1, "zzp", -1},     {"wait", -1, "zzp", -1},   {"jia", -1, "wait", -1},
     {"ying", -1, "", -1},       {"yingyong", -1, "", -1},    {"zx", -1, "", -1},        {"zz", -1, "", -1},
@@ -45,68 +36,10 @@ const Nesting nesting[] = {
     {"npc", 17, "", -1},        {"p1", -1, "", -1},
 };
 
-struct Area {
-    int x0, y0, x1, y1;  // x1 and y1 past the last pixel
-};
-
-const Nesting* nesting_of(const std::string& name, int index) {
-    for (const Nesting& n : nesting)
-        if (name == n.name && index == n.index) return &n;
-    return nullptr;
-}
-
-// Where a picture lies on the window and the part of it its containers let show;
-// nothing when it or a container is hidden.
-std::optional<std::pair<Area, Area>> placed(const BA1& window, const Nesting& n) {
-    const forms::Control* c = window.find(n.name, n.index);
-    if (!c || !c->Visible) return std::nullopt;
-    Area clip{0, 0, forms::to_pixels(window.Width), forms::to_pixels(window.Height)};
-    int x = c->Left, y = c->Top;
-    if (*n.container) {
-        const Nesting* outer = nesting_of(n.container, n.container_index);
-        const auto holder = outer ? placed(window, *outer) : std::nullopt;
-        if (!holder) return std::nullopt;
-        x += holder->first.x0;
-        y += holder->first.y0;
-        clip = holder->second;
-    }
-    const Area own{x, y, x + c->Width, y + c->Height};
-    const Area shown{std::max(own.x0, clip.x0), std::max(own.y0, clip.y0), std::min(own.x1, clip.x1),
-                     std::min(own.y1, clip.y1)};
-    return std::pair{own, shown};
-}
-
-forms::Image compose(const BA1& window) {
-    forms::Image out = window.surface;
-    for (const Nesting& n : nesting) {
-        const auto at = placed(window, n);
-        if (!at) continue;
-        const auto& picture = dynamic_cast<const forms::Picture&>(*window.find(n.name, n.index));
-        const auto [own, shown] = *at;
-        for (int y = shown.y0; y < shown.y1; ++y)
-            for (int x = shown.x0; x < shown.x1; ++x) {
-                const int sx = x - own.x0, sy = y - own.y0;
-                const bool painted = sx < picture.surface.width && sy < picture.surface.height;
-                out.at(x, y) = painted ? picture.surface.at(sx, sy) : 0xFF000000 | picture.BackColor;
-            }
-    }
-    return out;
-}
-
 // The w x h block at (x, y) of the composed window shows the block at (sx, sy) of ppt(strip).
 testing::AssertionResult shows(const forms::Image& out, int x, int y, int w, int h, const BA1& window, int strip,
                                int sx, int sy) {
-    const forms::Image& from = window.ppt[strip]->surface;
-    for (int row = 0; row < h; ++row)
-        for (int col = 0; col < w; ++col)
-            if (out.at(x + col, y + row) != from.at(sx + col, sy + row))
-                return testing::AssertionFailure() << "(" << x + col << ", " << y + row << ") is not ppt(" << strip
-                                                   << ") at (" << sx + col << ", " << sy + row << ")";
-    return testing::AssertionSuccess();
-}
-
-void paste(forms::Image& sheet, const forms::Image& part, int x, int y) {
-    forms::block_copy(sheet, x, y, part.width, part.height, part, 0, 0);
+    return shows_strip_block(out, x, y, w, h, window.ppt[strip]->surface, sx, sy) << " in ppt(" << strip << ")";
 }
 
 // Each scheme in its own started window, on the player tab.
@@ -120,7 +53,7 @@ Drawn draw_scheme(int scheme) {
     window.p_p(scheme);
     window.npc_Click(9);
     Drawn drawn;
-    drawn.normal = compose(window);
+    drawn.normal = compose(window, nesting);
     {
         SCOPED_TRACE("normal window");
         // W = 890, H = 580. The frame's corners where nothing covers them.
@@ -153,7 +86,7 @@ Drawn draw_scheme(int scheme) {
         EXPECT_TRUE(shows(drawn.normal, 5 + 471, 547, 35, 24, window, 15, 0, 0));
     }
     window.npc_Click(15);
-    drawn.compact = compose(window);
+    drawn.compact = compose(window, nesting);
     {
         SCOPED_TRACE("compact window");
         // W = 386, H = 320: the compact frame's corners and edges.
@@ -167,17 +100,15 @@ Drawn draw_scheme(int scheme) {
 }
 
 TEST(WindowSheet, TheChromeShowsTheSkinsCellsWhereTheLayoutPutsThemInEveryScheme) {
-    constexpr int gap = 10;
-    forms::Image sheet(gap + 890 + gap + 386 + gap, gap + 3 * (580 + gap), 0xFF808080);
+    SheetRows rows;
     for (int scheme = 0; scheme < 3; ++scheme) {
         SCOPED_TRACE("scheme " + std::to_string(scheme));
-        const Drawn drawn = draw_scheme(scheme);
+        Drawn drawn = draw_scheme(scheme);
         ASSERT_EQ(drawn.normal.width, 890);
         ASSERT_EQ(drawn.compact.width, 386);
-        paste(sheet, drawn.normal, gap, gap + scheme * (580 + gap));
-        paste(sheet, drawn.compact, gap + 890 + gap, gap + scheme * (580 + gap));
+        rows.push_back({std::move(drawn.normal), std::move(drawn.compact)});
     }
-    EXPECT_TRUE(skins::write_png(WINDOW_SHEET_DIR "/window_sheet.png", sheet));
+    EXPECT_TRUE(write_contact_sheet(WINDOW_SHEET_DIR "/window_sheet.png", rows));
 }
 
 TEST(WindowSheet, ASkinChosenInCompactModeRepaintsTheCompactFrame) {
