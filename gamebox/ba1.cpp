@@ -3,6 +3,7 @@
 #include "common/config_file.h"
 #include "common/number_text.h"
 #include "common/window_helpers.h"
+#include "gamebox/constants.h"
 #include "gamebox/game_box.h"
 #include "gamebox/texts.h"
 #include "platform/files.h"
@@ -132,6 +133,7 @@ void BA1::create_controls() {
     for (int i = 0; i < static_cast<int>(c_z.size()); ++i) c_z[i]->Click = [this, i] { c_z_Click(i); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
+    menus_.r_m.find("guanwang")->Click = [this] { platform_.shell.open(std::string(home_page_url)); };
     menus_.r_m.find("shengji")->Click = [this] { shengji(); };
     menus_.r_m.find("qsoft")->Click = [this] { ttt_v(); };
     // The browser reports nothing back from these commands, so a failing one does nothing.
