@@ -47,6 +47,7 @@ BA1::BA1(GameBox& app)
     Width = designed_width;
     Height = designed_height;
     create_controls();
+    create_download_control();
     connect_panes();
     connect_chrome();
 }

@@ -10,6 +10,7 @@
 #include "common/single_instance.h"
 #include "common/window_helpers.h"
 #include "common/tray_icon.h"
+#include "download/bk_dl_control.h"
 #include "gamebox/ba3.h"
 #include "gamebox/button_cells.h"
 #include "gamebox/game_lists.h"
@@ -62,6 +63,10 @@ public:
 
     // A toolbar button's operation, which does nothing until a game has been opened.
     void c_z_Click(int index);
+    // Downloads the game of `downurl` into the games folder, one download at a time.
+    void xiazai();
+    // Stops the download that runs; a new one may start at once.
+    void dlting_Click();
     // Shows the panel of tab button index (3, 6, 7, 8 or 9) and marks the tab selected.
     void tab_switcher(int index);
     // Places the game pane, the side panel when it shows, and their controls.
@@ -89,6 +94,8 @@ public:
     forms::Label yxname{"yxname"};        // title of the game played
     forms::Label tingzhi{"tingzhi"};      // under the game pane: no game, or the game paused
     forms::Label lblCount{"lblCount"};    // status of the game's download
+    forms::Label lbca{"lbca"};            // percentage of the game's download
+    forms::Label dlting{"dlting"};        // stops the game's download
     forms::Label lcname{"lcname"};        // which list the list pane shows
     forms::Label shan_name{"shan_name"};  // clears the list shown
     forms::Picture zzer{"zzer"};          // error panel over the home panel after the site failed to load
@@ -112,6 +119,7 @@ public:
     forms::WebPane Web5;   // a site section
     forms::WebPane adweb;  // the banner at the top right
     forms::WebPane Web6;   // the statistics request, never shown
+    std::unique_ptr<bkDLControl> dl;  // the game's download, a small progress bar beside its status
     forms::Timer Timer1;   // upgrade check, once after start-up
     forms::Timer Timer2;   // advertisement pop-up, once, when the site asks for it
 
@@ -119,6 +127,8 @@ public:
     std::string config_path;
     std::string identity;
     std::string version;
+    // "1" while a game's download runs, "0" otherwise.
+    std::string download_running = "0";
     // The last game link that opened a game, "0" until one has.
     std::string downurl = "0";
     // Name of the game last opened or acted on, as its link or list writes it.
@@ -198,6 +208,10 @@ private:
     // empty when the folder or the file could not be made.
     std::string save_screenshot(const std::string& name);
     void toggle_side_panel();
+    // The download control and its events.
+    void create_download_control();
+    void show_download_progress(float percent, std::int32_t total);
+    void hide_download_row();
     std::string site(std::string_view path) const { return platform_.site_url + std::string(path); }
 
     // Lifecycle: the upgrade check with its pop-up, and the hand-off between instances.

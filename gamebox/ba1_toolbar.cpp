@@ -21,7 +21,16 @@ void BA1::c_z_Click(int index) {
             shoucang();
             break;
         case 4: take_screenshot(); break;
-        case 5: paint_normal(5); break;
+        case 5:
+            paint_normal(5);
+            // Points games are played on the site only.
+            if (downurl.find(texts::points_scheme) != std::string::npos) {
+                lblCount.Caption = texts::download_points_refused;
+                lblCount.Visible = true;
+            } else {
+                xiazai();
+            }
+            break;
         case 6: enter_full_panel(); break;
         case 7: toggle_side_panel(); break;
         case 8:

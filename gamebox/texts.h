@@ -122,4 +122,25 @@ inline constexpr std::string_view entry_end = "> </a></em></li>";
 inline constexpr std::string_view points_mark = "<font color=red>[积分]</font> ";
 inline constexpr std::string_view empty_list = R"txt(<div style="float:left;width:100%;text-align:center;padding-top:30px;">暂无记录</div>)txt";
 
+
+// The game download: the status beside the toolbar, the error texts by code, and the stop label.
+inline constexpr std::string_view download_points_refused = "当前游戏为积分游戏，不能下载！";
+inline constexpr std::string_view download_still_running = "下载任务还未完成，请稍后操作..";
+inline constexpr std::string_view download_not_possible = "当前游戏文件无法下载或已下载!";
+inline constexpr std::string_view download_already_done = "该游戏已经下载过!";
+inline constexpr std::string_view download_preparing = "正在准备下载..";
+inline constexpr std::string_view download_size = " 大小：";
+inline constexpr std::string_view download_failed = "游戏下载失败!";
+inline constexpr std::string_view download_finished = "游戏下载完毕!";
+inline constexpr std::string_view download_stopped = "下载被终止!";
+inline constexpr std::string_view download_error = "下载出错： ";
+inline constexpr std::string_view download_error_bad_link = "下载链接无效!";
+inline constexpr std::string_view download_error_redirect = "文件不存在重定向!";
+inline constexpr std::string_view download_error_empty = "0字节接收!";
+inline constexpr std::string_view download_error_saving = "文件保存错误!";
+inline constexpr std::string_view download_error_unknown = "未知错误!";
+inline constexpr std::string_view download_stop_caption = "×";
+inline constexpr std::string_view tip_stop_download = "停止下载";
+inline constexpr std::string_view download_address_start = "http://";
+
 }  // namespace gamebox::texts

@@ -13,11 +13,13 @@
 #include "platform/master_mute.h"
 #include "platform/power.h"
 #include "platform/processes.h"
+#include "platform/property_store.h"
 #include "platform/resources.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/text_metrics.h"
 #include "platform/tray.h"
+#include "platform/url_reader.h"
 #include "platform/window_search.h"
 #include "platform/window_system.h"
 
@@ -39,6 +41,10 @@ struct Platform {
     Power& power;
     InstanceChannel& instances;
     MasterMute& master_mute;
+    // Reads of whole files, for the game box's download control.
+    UrlReader& url_reader;
+    // Where controls keep the properties their form gave them.
+    PropertyStore& property_store;
     const Resources& resources;
     // The labels' font, for labels that size themselves.
     const TextMetrics& text_metrics;

@@ -9,6 +9,7 @@
 #include "platform/headless/listed_adapters.h"
 #include "platform/headless/listed_processes.h"
 #include "platform/headless/local_instances.h"
+#include "platform/headless/memory_property_store.h"
 #include "platform/headless/offered_windows.h"
 #include "platform/headless/recorded_windows.h"
 #include "platform/headless/recording_browser.h"
@@ -18,6 +19,7 @@
 #include "platform/headless/recording_tray.h"
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/headless/scripted_http.h"
+#include "platform/headless/scripted_url_reader.h"
 #include "platform/headless/simulated_components.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/headless/virtual_loop.h"
@@ -49,6 +51,8 @@ struct World {
     RecordingPower power{log};
     LocalInstances instances;
     RecordingMute master_mute{log};
+    ScriptedUrlReader url_reader{loop};
+    MemoryPropertyStore property_store;
     fonts::LabelFont label_font;
     Platform platform;
 };
