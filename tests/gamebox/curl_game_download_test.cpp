@@ -1,6 +1,7 @@
 // The game's download from the toolbar over the libcurl reader against nginx on this
 // machine: the game lands in the games folder and is listed when the program starts
-// again; a game the server does not have fails, leaves no file, and the next works.
+// again; a game the server does not have and a transfer the server breaks off fail,
+// leave no file, and the next download works.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "platform/posix/curl_url_reader.h"
 #include "platform/posix/system_loop.h"
 #include "skins/gamebox_resources.h"
+#include "tests/download/cut_short_server.h"
 #include "tests/download/nginx_server.h"
 #include "tests/support/temp_folder.h"
 
@@ -75,6 +77,14 @@ TEST(CurlGameDownload, SavesTheGameListedAtTheNextStart) {
         EXPECT_EQ(game.window->lblCount.Caption, texts::download_failed);
         EXPECT_FALSE(std::filesystem::exists(flash / "13.swf"));
 
+        // A server that hangs up a third of the way through.
+        CutShortServer cut(200000, 65536);
+        ASSERT_NE(cut.port(), 0);
+        cut.hang_up();
+        ASSERT_TRUE(game.download("14", cut.url("/swf/14.swf")));
+        EXPECT_EQ(game.window->lblCount.Caption, texts::download_failed);
+        EXPECT_FALSE(std::filesystem::exists(flash / "14.swf"));
+
         ASSERT_TRUE(game.download("12", server.url("/swf/12.swf")));
         EXPECT_EQ(game.window->lblCount.Caption, texts::download_finished);
         EXPECT_EQ(file_text(flash / "12.swf"), bytes);
@@ -84,7 +94,7 @@ TEST(CurlGameDownload, SavesTheGameListedAtTheNextStart) {
     std::filesystem::remove(page);
     NetworkedGame again(folder.path());
     EXPECT_EQ(file_text(std::filesystem::path(folder.path()) / "app" / "date_d.dat").substr(0, 12), "Tank|12|12|1");
-    EXPECT_NE(file_text(page).find("<a href=open://2>"), std::string::npos);
+    EXPECT_NE(file_text(page).find("<a href=open://3>"), std::string::npos) << "every started download is listed";
 }
 
 }  // namespace
