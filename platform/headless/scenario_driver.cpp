@@ -15,6 +15,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/headless/read_script.h"
 
 namespace headless {
 namespace {
@@ -171,6 +172,7 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "log") {
         for (const auto& entry : world_.log.take()) out_ << entry << "\n";
     } else if (verb == "http") done = http_command(rest);
+    else if (verb == "read") done = read_command(rest);
     else if (verb == "proc") done = proc_command(rest);
     else if (verb == "tray") done = tray_command(rest);
     else if (verb == "traywindow") done = tray_window_command(rest);
@@ -336,6 +338,15 @@ bool ScenarioDriver::http_command(const std::string& rest) {
     const auto bytes = unescape_to_ansi(body, problem_);
     if (!bytes) return false;
     world_.http.answers[url] = codepage::from_ansi(*bytes);
+    return true;
+}
+
+bool ScenarioDriver::read_command(const std::string& rest) {
+    const auto [url, words] = split_word(rest);
+    if (url.empty()) return false;
+    auto steps = read_script(words, problem_);
+    if (!steps) return false;
+    world_.url_reader.script(url, std::move(*steps));
     return true;
 }
 

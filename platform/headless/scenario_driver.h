@@ -45,6 +45,7 @@ private:
     bool pane_command(const std::string& verb, const std::string& rest);
     bool player_command(const std::string& rest);
     bool http_command(const std::string& rest);
+    bool read_command(const std::string& rest);
     bool proc_command(const std::string& rest);
     bool tray_command(const std::string& rest);
     bool tray_window_command(const std::string& rest);
