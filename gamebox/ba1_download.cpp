@@ -26,6 +26,10 @@ std::string_view error_text(std::int32_t code) {
     }
 }
 
+// The window's font, 9-point SimSun, which the control takes as its own until its
+// properties say otherwise.
+const Font form_font{"SimSun", 9, false, false, false, false};
+
 // The fraction as a whole percentage; whatever the control reports stays within 0% and 100%.
 std::string percent_text(float fraction) {
     if (!std::isfinite(fraction)) fraction = 0;
@@ -36,10 +40,8 @@ std::string percent_text(float fraction) {
 }  // namespace
 
 void BA1::create_download_control() {
-    // The control takes the form's font, as the designer left it.
-    dl = std::make_unique<bkDLControl>(
-        DLControlHost{platform_.loop, platform_.url_reader, platform_.dialogs, platform_.property_store,
-                      Font{"SimSun", 9, false, false, false, false}});
+    dl = std::make_unique<bkDLControl>(DLControlHost{platform_.loop, platform_.url_reader, platform_.dialogs,
+                                                     platform_.property_store, form_font});
     add(*dl);
     add(lbca);
     add(dlting);
