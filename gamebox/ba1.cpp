@@ -41,6 +41,7 @@ BA1::BA1(GameBox& app)
       lists_(app.platform.program_dir),
       tray_(app.platform.tray, app.platform.windows,
             std::string(texts::product_name) + std::string(texts::balloon_title_suffix)),
+      boss_key_(app.platform.hot_key),
       instance_(app.platform.instances, std::string(texts::product_name) + "|" + name()) {
     Caption = std::string(texts::product_name);
     Width = designed_width;
@@ -178,6 +179,7 @@ void BA1::Form_Load() {
     menu_href.clear();
 
     tray_.install(*this, menus_.r_m, Caption);
+    install_boss_key();
     Timer1.set_enabled(true);
     // Laid out for the size it opens at, as the window is whenever it is first shown.
     Form_Resize();

@@ -9,6 +9,7 @@
 
 #include "common/single_instance.h"
 #include "common/window_helpers.h"
+#include "common/boss_key.h"
 #include "common/tray_icon.h"
 #include "gamebox/ba3.h"
 #include "gamebox/button_cells.h"
@@ -206,12 +207,15 @@ private:
     // Asks whether to upgrade to latest; on yes starts the upgrade and quits. True when it quits.
     bool offer_upgrade(const std::string& latest);
     void Form_LinkExecute(const std::string& command);
+    void install_boss_key();
+    void boss_key_pressed();
 
     GameBox& app_;
     Platform& platform_;
     BA3& menus_;
     GameLists lists_;
     TrayIcon tray_;
+    BossKey boss_key_;
     SingleInstance instance_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
+#include "platform/hot_key.h"
 #include "platform/http.h"
 #include "platform/instance_channel.h"
 #include "platform/master_mute.h"
@@ -39,6 +40,7 @@ struct Platform {
     Power& power;
     InstanceChannel& instances;
     MasterMute& master_mute;
+    HotKey& hot_key;
     const Resources& resources;
     // The labels' font, for labels that size themselves.
     const TextMetrics& text_metrics;

@@ -12,6 +12,7 @@
 #include "platform/headless/offered_windows.h"
 #include "platform/headless/recorded_windows.h"
 #include "platform/headless/recording_browser.h"
+#include "platform/headless/recording_hot_key.h"
 #include "platform/headless/recording_mute.h"
 #include "platform/headless/recording_power.h"
 #include "platform/headless/recording_shell.h"
@@ -49,6 +50,7 @@ struct World {
     RecordingPower power{log};
     LocalInstances instances;
     RecordingMute master_mute{log};
+    RecordingHotKey hot_key{log};
     fonts::LabelFont label_font;
     Platform platform;
 };
