@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/adapters.h"
+#include "platform/autostart.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/components.h"
@@ -41,6 +42,7 @@ struct Platform {
     InstanceChannel& instances;
     MasterMute& master_mute;
     HotKey& hot_key;
+    Autostart& autostart;
     const Resources& resources;
     // The labels' font, for labels that size themselves.
     const TextMetrics& text_metrics;

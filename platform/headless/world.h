@@ -11,6 +11,7 @@
 #include "platform/headless/local_instances.h"
 #include "platform/headless/offered_windows.h"
 #include "platform/headless/recorded_windows.h"
+#include "platform/headless/recording_autostart.h"
 #include "platform/headless/recording_browser.h"
 #include "platform/headless/recording_hot_key.h"
 #include "platform/headless/recording_mute.h"
@@ -51,6 +52,7 @@ struct World {
     LocalInstances instances;
     RecordingMute master_mute{log};
     RecordingHotKey hot_key{log};
+    RecordingAutostart autostart{log};
     fonts::LabelFont label_font;
     Platform platform;
 };
