@@ -15,6 +15,7 @@ void BA1::boss_key_pressed() {
         Hide();
         // Whatever the program had open goes with the window; nothing of it is left on
         // the screen to give the player away.
+        app_.settings().Unload();
         app_.menus().Unload();
         app_.adsb().Unload();
         return;
