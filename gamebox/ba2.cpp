@@ -21,12 +21,14 @@ constexpr int designed_width = 440, designed_height = 330;
 
 }  // namespace
 
-BA2::BA2(Platform& platform) : forms::Form("BA2"), platform_(platform) {
+BA2::BA2(GameBox& app, Platform& platform) : forms::Form("BA2"), app_(app), platform_(platform) {
     Caption = std::string(settings_texts::dialog_title);
     Width = forms::to_twips(designed_width);
     Height = forms::to_twips(designed_height);
     create_controls();
     Resize = [this] { Form_Resize(); };
+    MouseMove = [this](const forms::MouseEvent& e) { Form_MouseMove(e); };
+    guan.MouseMove = [this](const forms::MouseEvent& e) { guan_MouseMove(e); };
 }
 
 void BA2::create_controls() {
@@ -93,9 +95,11 @@ void BA2::Form_Load() {
 
 void BA2::Form_Resize() {
     if (window_state() == forms::WindowState::minimized) return;
+    paint();
     const int width = forms::to_pixels(Width), height = forms::to_pixels(Height);
     ni_name.Move(26, 7, ni_name.Width, ni_name.Height);
     guan.Move(width - 38, 5, 33, 19);
+    paint_close(false);
     Pic1.Move(4, 30, width - 8, height - 35);
     Pic6.Move(0, 0, 110, Pic1.Height - 35);
     Pic3.Move(1, 1, 108, Pic6.Height - 2);

@@ -11,9 +11,11 @@
 
 namespace gamebox {
 
+class GameBox;
+
 class BA2 : public forms::Form {
 public:
-    explicit BA2(Platform& platform);
+    BA2(GameBox& app, Platform& platform);
 
     // Page 0 is the about page, any other the settings page; the title names it.
     void lc_Click(int index);
@@ -46,6 +48,13 @@ private:
     void show_options();
     void save_options();
 
+    // Painted from the main window's skin pictures.
+    void paint();
+    void paint_close(bool hover);
+    void guan_MouseMove(const forms::MouseEvent& e);
+    void Form_MouseMove(const forms::MouseEvent& e);
+
+    GameBox& app_;
     Platform& platform_;
     std::string config_path_;
 };

@@ -16,11 +16,13 @@ namespace gamebox {
 class GameBox {
 public:
     explicit GameBox(Platform& platform)
-        : platform(platform), ba2_(platform), adsb_(platform, gamebox_adsb_style), ba4_(platform, gamebox_ba4_style) {}
+        : platform(platform), ba2_(*this, platform), adsb_(platform, gamebox_adsb_style), ba4_(platform, gamebox_ba4_style) {}
 
     // The main window, created and loaded if it does not exist yet; nothing once the
     // program has ended (a second instance ends while its window loads).
     BA1* main_window();
+    // The main window if it exists and the program has not ended, never creating it.
+    BA1* existing_main_window() { return ended_ ? nullptr : ba1_.get(); }
     // Creates the main window if needed and shows it, unless the program has ended.
     void show_main_window();
     std::vector<forms::Form*> forms();

@@ -136,4 +136,51 @@ TEST_F(GameSettings, TheBossKeyAndTheQuitRoutineCloseIt) {
     EXPECT_FALSE(game.app.settings().loaded());
 }
 
+TEST_F(GameSettings, IsPaintedFromTheMainWindowsSkinWithRoundCorners) {
+    gamebox::BA2& dialog = open(1);
+    dialog.set_size(forms::to_twips(300), forms::to_twips(200));
+    const forms::Image& frame = game.window->ppt[0]->surface;
+    ASSERT_EQ(dialog.surface.width, 300);
+    ASSERT_EQ(dialog.surface.height, 200);
+    // Corners are copied as they are; edges and title are stretched along their length.
+    struct Case {
+        int x, y, sx, sy;
+    };
+    const Case cases[] = {{5, 5, 5, 5},     {69, 29, 69, 29},   {295, 5, 95, 5},     {5, 195, 5, 128},
+                          {295, 195, 95, 128}, {5, 100, 5, 30}, {290, 100, 90, 30}, {150, 190, 35, 123}};
+    for (const Case& c : cases)
+        EXPECT_EQ(dialog.surface.at(c.x, c.y), frame.at(c.sx, c.sy)) << c.x << "," << c.y;
+    EXPECT_EQ(game.world.windows.region_form, "BA2");
+    EXPECT_EQ(game.world.windows.region.width, 301) << "the region's right edge is outside it";
+}
+
+TEST_F(GameSettings, TheCloseButtonLightsUnderThePointerAndHoldsItUntilItLeaves) {
+    gamebox::BA2& dialog = open(1);
+    auto face_of = [&](int strip) {
+        const forms::Image& source = game.window->ppt[strip]->surface;
+        for (int y = 0; y < 19; ++y)
+            for (int x = 0; x < 33; ++x)
+                if (!(dialog.guan.surface.at(x, y) == source.at(93 + x, y))) return false;
+        return true;
+    };
+    EXPECT_TRUE(face_of(1));
+    ASSERT_FALSE(face_of(2)) << "the two faces differ";
+    dialog.guan.MouseMove({forms::MouseButton::none, 0, 10, 10});
+    EXPECT_TRUE(face_of(2));
+    EXPECT_EQ(game.world.windows.capture, "guan");
+    dialog.guan.MouseMove({forms::MouseButton::none, 0, 40, 10});
+    EXPECT_TRUE(face_of(1));
+    EXPECT_EQ(game.world.windows.capture, "");
+}
+
+TEST_F(GameSettings, ItIsDraggedByItsBackgroundWithTheLeftButtonOnly) {
+    gamebox::BA2& dialog = open(1);
+    game.world.windows.set_capture(dialog);
+    dialog.MouseMove({forms::MouseButton::none, 0, 50, 50});
+    EXPECT_TRUE(game.world.log.take().empty());
+    dialog.MouseMove({forms::MouseButton::left, 0, 50, 50});
+    EXPECT_EQ(game.world.log.take(), std::vector<std::string>{"drag BA2"});
+    EXPECT_EQ(game.world.windows.capture, "");
+}
+
 }  // namespace
