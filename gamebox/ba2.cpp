@@ -71,7 +71,7 @@ void BA2::create_controls() {
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     cmdApply.Click = [this] { cmdApply_Click(); };
 
-    for (forms::Control* control : {&ni_name}) add(*control);
+    add(ni_name);
     add(guan);
     for (auto& tab : lc) add(*tab);
     for (forms::Control* control : std::initializer_list<forms::Control*>{&Im1, &Pic1, &Pic6, &Pic3, &Pic2, &pic4})
