@@ -42,6 +42,7 @@ BA1::BA1(GameBox& app)
       lists_(app.platform.program_dir),
       tray_(app.platform.tray, app.platform.windows,
             std::string(texts::product_name) + std::string(texts::balloon_title_suffix)),
+      boss_key_(app.platform.hot_key),
       instance_(app.platform.instances, std::string(texts::product_name) + "|" + name()) {
     Caption = std::string(texts::product_name);
     Width = designed_width;
@@ -134,6 +135,8 @@ void BA1::create_controls() {
     for (int i = 0; i < static_cast<int>(c_z.size()); ++i) c_z[i]->Click = [this, i] { c_z_Click(i); };
     Timer1.Tick = [this] { Timer1_Timer(); };
     Timer2.Tick = [this] { Timer2_Timer(); };
+    menus_.r_m.find("shezhi")->Click = [this] { open_settings(1); };
+    menus_.r_m.find("about")->Click = [this] { open_settings(0); };
     menus_.r_m.find("guanwang")->Click = [this] { platform_.shell.open(std::string(home_page_url)); };
     menus_.r_m.find("shengji")->Click = [this] { shengji(); };
     menus_.r_m.find("qsoft")->Click = [this] { ttt_v(); };
@@ -181,6 +184,7 @@ void BA1::Form_Load() {
     menu_href.clear();
 
     tray_.install(*this, menus_.r_m, Caption);
+    install_boss_key();
     Timer1.set_enabled(true);
     // Laid out for the size it opens at, as the window is whenever it is first shown.
     Form_Resize();

@@ -9,6 +9,7 @@
 
 #include "common/single_instance.h"
 #include "common/window_helpers.h"
+#include "common/boss_key.h"
 #include "common/tray_icon.h"
 #include "download/bk_dl_control.h"
 #include "gamebox/ba3.h"
@@ -34,6 +35,8 @@ public:
     void ttt_v();
     // The upgrade offered again from the main menu, from what the start-up check found.
     void shengji();
+    // Opens the settings dialog over the window on a page: 0 about, 1 the options.
+    void open_settings(int page);
 
     // The lists: a list's page written anew and the list pane reloaded; the list pane
     // reloading what it shows; the list tabs.
@@ -220,12 +223,15 @@ private:
     // Asks whether to upgrade to latest; on yes starts the upgrade and quits. True when it quits.
     bool offer_upgrade(const std::string& latest);
     void Form_LinkExecute(const std::string& command);
+    void install_boss_key();
+    void boss_key_pressed();
 
     GameBox& app_;
     Platform& platform_;
     BA3& menus_;
     GameLists lists_;
     TrayIcon tray_;
+    BossKey boss_key_;
     SingleInstance instance_;
 };
 

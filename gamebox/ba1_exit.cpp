@@ -7,6 +7,7 @@ namespace gamebox {
 
 void BA1::ttt_v() {
     tray_.remove();
+    boss_key_.remove();
     tray_refresh(platform_.window_search);
     for (forms::Form* form : app_.forms_unloaded_at_exit()) form->Unload();
     // With the corner pop-up showing, the program lives on until it closes.

@@ -2,8 +2,8 @@
 // resize, in the normal window and in the full panel, where the game fills the
 // maximised window. What the chrome shows is painted by the skin.
 #include "common/control_placement.h"
-#include "common/text_fields.h"
 #include "gamebox/ba1.h"
+#include "gamebox/tab_caption.h"
 #include "gamebox/texts.h"
 #include "gamebox/window_shape.h"
 #include "platform/forms/units.h"
@@ -24,14 +24,6 @@ struct CaptionButton {
 constexpr CaptionButton caption_row[] = {{1, 24, 24}, {0, 24, 24}, {5, 24, 24}, {4, 22, 21}};
 
 constexpr int tab_order[] = {6, 7, 8, 9, 3};
-
-// A tab's designed text, each "/n" in it a line break.
-std::string with_line_breaks(std::string_view text) {
-    const auto lines = split_fields(text, texts::tab_line_break);
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i) out += (i > 0 ? "\r\n" : "") + lines[i];
-    return out;
-}
 
 }  // namespace
 

@@ -18,11 +18,13 @@ void GameBox::show_main_window() {
 std::vector<forms::Form*> GameBox::forms() {
     std::vector<forms::Form*> all{&ba3_, &adsb_, &ba4_};
     if (ba1_) all.push_back(ba1_.get());
+    // After the main window, whose controls of the same names a driver finds first.
+    all.push_back(&ba2_);
     return all;
 }
 
 std::vector<forms::Form*> GameBox::forms_unloaded_at_exit() {
-    std::vector<forms::Form*> order{&ba3_};
+    std::vector<forms::Form*> order{&ba3_, &ba2_};
     if (ba1_) order.push_back(ba1_.get());
     order.push_back(&adsb_);
     return order;

@@ -7,6 +7,7 @@
 #include "common/adsb.h"
 #include "common/ba4.h"
 #include "gamebox/ba1.h"
+#include "gamebox/ba2.h"
 #include "gamebox/ba3.h"
 #include "platform/platform.h"
 
@@ -15,11 +16,13 @@ namespace gamebox {
 class GameBox {
 public:
     explicit GameBox(Platform& platform)
-        : platform(platform), adsb_(platform, gamebox_adsb_style), ba4_(platform, gamebox_ba4_style) {}
+        : platform(platform), ba2_(*this, platform), adsb_(platform, gamebox_adsb_style), ba4_(platform, gamebox_ba4_style) {}
 
     // The main window, created and loaded if it does not exist yet; nothing once the
     // program has ended (a second instance ends while its window loads).
     BA1* main_window();
+    // The main window if it exists and the program has not ended, never creating it.
+    BA1* existing_main_window() { return ended_ ? nullptr : ba1_.get(); }
     // Creates the main window if needed and shows it, unless the program has ended.
     void show_main_window();
     std::vector<forms::Form*> forms();
@@ -32,6 +35,9 @@ public:
     bool ended() const { return ended_; }
 
     BA3& menus() { return ba3_; }
+    // The settings dialog. The main menu opens it on a page: settings().Show(), then
+    // settings().lc_Click(0) for the about page or lc_Click(1) for the options.
+    BA2& settings() { return ba2_; }
     Adsb& adsb() { return adsb_; }
     Ba4& ba4() { return ba4_; }
 
@@ -41,6 +47,7 @@ public:
 
 private:
     BA3 ba3_;
+    BA2 ba2_;
     Adsb adsb_;
     Ba4 ba4_;
     std::unique_ptr<BA1> ba1_;

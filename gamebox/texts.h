@@ -10,6 +10,8 @@ inline constexpr std::string_view balloon_title_suffix = "提示:";
 // The error panel before the site has failed.
 inline constexpr std::string_view loading = "数据加载中，请稍后．．．";
 inline constexpr std::string_view boss_key_label = "老板键 Ctrl+S";
+// In its place when another program holds the key.
+inline constexpr std::string_view boss_key_taken = "老板键ctrlt+s与其他软件冲突,未启用!";
 inline constexpr std::string_view error_heading = "Error！出错了";
 inline constexpr std::string_view error_line1 = "1.请检查你的网络连接";
 inline constexpr std::string_view error_line2 = "2.软件网络出现了故障";

@@ -19,5 +19,7 @@ inline constexpr Size minimum{11050, 7815};
 // The frame of a window w x h pixels inside: the title band with its corners across
 // the top, the edges down the sides, the bottom edge with its corners.
 std::array<FramePiece, 8> main_frame(int w, int h);
+// The settings dialog's frame, a title bar 30 pixels high, from the same strip.
+std::array<FramePiece, 8> dialog_frame(int w, int h);
 
 }  // namespace gamebox::shape

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "platform/adapters.h"
+#include "platform/autostart.h"
 #include "platform/browser.h"
 #include "platform/clock.h"
 #include "platform/components.h"
 #include "platform/dialogs.h"
 #include "platform/event_loop.h"
+#include "platform/hot_key.h"
 #include "platform/http.h"
 #include "platform/instance_channel.h"
 #include "platform/master_mute.h"
@@ -45,6 +47,8 @@ struct Platform {
     UrlReader& url_reader;
     // Where controls keep the properties their form gave them.
     PropertyStore& property_store;
+    HotKey& hot_key;
+    Autostart& autostart;
     const Resources& resources;
     // The labels' font, for labels that size themselves.
     const TextMetrics& text_metrics;

@@ -176,6 +176,7 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "proc") done = proc_command(rest);
     else if (verb == "tray") done = tray_command(rest);
     else if (verb == "traywindow") done = tray_window_command(rest);
+    else if (verb == "hotkey") done = hot_key_command(rest);
     else if (verb == "menu") done = menu_command(rest);
     else if (verb == "put") done = put_file(rest);
     else if (verb == "pick") done = pick_command(rest);
@@ -365,6 +366,24 @@ bool ScenarioDriver::tray_command(const std::string& rest) {
     const int message = rest == "left" ? tray_left_up : rest == "right" ? tray_right_up : 0;
     if (message == 0) return false;
     if (world_.tray.on_click) world_.tray.on_click(message);
+    return true;
+}
+
+bool ScenarioDriver::hot_key_command(const std::string& rest) {
+    if (rest == "taken") {
+        if (running_) {
+            problem_ = "another program takes the key before start, not while the program runs";
+            return false;
+        }
+        world_.hot_key.taken = true;
+        return true;
+    }
+    if (!rest.empty()) return false;
+    if (!running_) {
+        problem_ = "the program is not running";
+        return false;
+    }
+    world_.hot_key.press();
     return true;
 }
 

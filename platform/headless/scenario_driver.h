@@ -49,6 +49,7 @@ private:
     bool proc_command(const std::string& rest);
     bool tray_command(const std::string& rest);
     bool tray_window_command(const std::string& rest);
+    bool hot_key_command(const std::string& rest);
     bool menu_command(const std::string& item_name);
     bool put_file(const std::string& rest);
     bool pick_command(const std::string& rest);

@@ -12,7 +12,9 @@
 #include "platform/headless/memory_property_store.h"
 #include "platform/headless/offered_windows.h"
 #include "platform/headless/recorded_windows.h"
+#include "platform/headless/recording_autostart.h"
 #include "platform/headless/recording_browser.h"
+#include "platform/headless/recording_hot_key.h"
 #include "platform/headless/recording_mute.h"
 #include "platform/headless/recording_power.h"
 #include "platform/headless/recording_shell.h"
@@ -53,6 +55,8 @@ struct World {
     RecordingMute master_mute{log};
     ScriptedUrlReader url_reader{loop};
     MemoryPropertyStore property_store;
+    RecordingHotKey hot_key{log};
+    RecordingAutostart autostart{log};
     fonts::LabelFont label_font;
     Platform platform;
 };

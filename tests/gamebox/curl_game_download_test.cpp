@@ -40,8 +40,8 @@ struct NetworkedGame {
           platform{loop,           world.clock,      world.random,  world.dialogs,       world.shell,
                    world.adapters, world.components, world.screen,  world.windows,       world.browsers,
                    world.http,     world.processes,  world.tray,    world.window_search, world.power,
-                   world.instances, world.master_mute, reader,      world.property_store, resources,
-                   world.label_font, program_dir,    "http://site.invalid/game/"} {
+                   world.instances, world.master_mute, reader,      world.property_store, world.hot_key,
+                   world.autostart, resources,       world.label_font, program_dir,    "http://site.invalid/game/"} {
         gamebox::Main_Mod::Main(app);
         window = app.main_window();
         loop.pump();

@@ -79,8 +79,11 @@ TEST(ScenarioDriver, RecordsEachEndOfTheProgramAndRefusesWhatNeedsItRunningOrNot
     const Outcome run = run_script(folder,
                                    "second x\n"
                                    "click main\n"
+                                   "hotkey\n"
                                    "start\n"
                                    "start\n"
+                                   "hotkey taken\n"
+                                   "hotkey twice\n"
                                    "second x\n"
                                    "log\n"
                                    "click main\n"
@@ -92,7 +95,10 @@ TEST(ScenarioDriver, RecordsEachEndOfTheProgramAndRefusesWhatNeedsItRunningOrNot
     EXPECT_EQ(run.err,
               "cannot do: second x (no instance runs to hand over to; start one first)\n"
               "cannot do: click main (the program is not running)\n"
+              "cannot do: hotkey (the program is not running)\n"
               "cannot do: start (the program runs already; a second instance starts with second)\n"
+              "cannot do: hotkey taken (another program takes the key before start, not while the program runs)\n"
+              "cannot do: hotkey twice (not a command or wrong arguments)\n"
               "cannot do: menu qsoft (the program is not running)\n");
     EXPECT_EQ(run.out, "exit\nexit\n") << "the second instance's end, then the program's; a new start ends nothing";
 

@@ -75,7 +75,8 @@ protected:
     Platform platform{world.loop,      world.clock,      world.random,   world.dialogs,  world.shell,
                       world.adapters,  world.components, world.screen,   windows,        world.browsers,
                       world.http,      world.processes,  world.tray,     world.window_search, world.power,
-                      world.instances, world.master_mute, world.url_reader, world.property_store, resources, world.label_font, folder.path(),
+                      world.instances, world.master_mute, world.url_reader, world.property_store, world.hot_key,
+                      world.autostart, resources, world.label_font, folder.path(),
                       std::string(videobox::default_site_url)};
     videobox::VideoBox app{platform};
     videobox::BA1* window = nullptr;
