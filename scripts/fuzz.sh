@@ -49,7 +49,9 @@ for target in "${targets[@]}"; do
   # leaves one behind. FUZZ_FLAGS is split into its words on purpose.
   started=$SECONDS
   # shellcheck disable=SC2086
-  if TMPDIR="$work/$target/tmp" nice "$build/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+  # A fixed seed makes the short run take the same steps on every machine, so that the
+  # test command passes or fails the same way wherever it runs.
+  if TMPDIR="$work/$target/tmp" nice "$build/fuzz/$target" -seed=1 -max_total_time="$seconds" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$crashes/$target-" ${FUZZ_FLAGS:-} \
       "$work/$target/corpus" >"$work/$target/log" 2>&1; then
     result=ok
