@@ -37,11 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(is_strict_utf8(decoded));
     FUZZ_CHECK(codepage::from_ansi(codepage::to_ansi(decoded)) == decoded);
 
-    // GB18030 has a form for every character: text loses nothing on its way through a
-    // file, and the written form holds as many characters as the text.
+    // GB18030 has a form for nearly every character: text loses nothing on its way
+    // through a file but the characters it does not hold, each of which becomes "?", and
+    // the written form holds as many characters as the text.
     if (is_strict_utf8(bytes)) {
         const std::string ansi = codepage::to_ansi(bytes);
-        FUZZ_CHECK(codepage::from_ansi(ansi) == bytes);
+        bool all_held = true;
+        for (std::size_t i = 0; i < bytes.size();) all_held = codepage::holds(utf8::next(bytes, i)) && all_held;
+        if (all_held) FUZZ_CHECK(codepage::from_ansi(ansi) == bytes);
         FUZZ_CHECK(count_characters(ansi) == utf8::length(bytes));
     } else {
         FUZZ_CHECK(is_strict_utf8(codepage::from_ansi(codepage::to_ansi(bytes))));

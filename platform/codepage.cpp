@@ -2,7 +2,9 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/utf8.h"
@@ -50,13 +52,20 @@ private:
 
 }  // namespace
 
+bool holds(char32_t cp) {
+    static constexpr char32_t remapped[] = {0xE78D, 0xE78E, 0xE78F, 0xE790, 0xE791, 0xE792, 0xE793, 0xE794,
+                                            0xE795, 0xE796, 0xE816, 0xE817, 0xE818, 0xE81E, 0xE826, 0xE82B,
+                                            0xE82C, 0xE831, 0xE832, 0xE83B, 0xE843, 0xE854, 0xE855, 0xE864};
+    return std::find(std::begin(remapped), std::end(remapped), cp) == std::end(remapped);
+}
+
 std::string to_ansi(std::string_view utf8_text) {
     std::string clean;
     clean.reserve(utf8_text.size());
     for (std::size_t i = 0; i < utf8_text.size();) {
         const std::size_t at = i;
         const char32_t cp = utf8::next(utf8_text, i);
-        if (cp == 0xFFFD && utf8_text.substr(at, i - at) != "\xEF\xBF\xBD")
+        if ((cp == 0xFFFD && utf8_text.substr(at, i - at) != "\xEF\xBF\xBD") || !holds(cp))
             clean += '?';
         else
             clean.append(utf8_text.substr(at, i - at));

@@ -6,7 +6,11 @@
 
 namespace codepage {
 
-// UTF-8 to GB18030. A broken UTF-8 byte becomes "?".
+// Whether the code page writes the character so that it reads back as the same one. The
+// private-use characters that GB18030's 2005 edition gave to other characters do not.
+bool holds(char32_t cp);
+// UTF-8 to GB18030. A broken UTF-8 byte, and a character the code page does not hold,
+// becomes "?".
 std::string to_ansi(std::string_view utf8);
 // GB18030 to UTF-8. A byte that starts no valid character becomes U+FFFD.
 std::string from_ansi(std::string_view ansi);

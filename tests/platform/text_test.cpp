@@ -48,3 +48,11 @@ TEST(CodePage, StepsOverWholeCharacters) {
 }
 
 }  // namespace
+
+TEST(CodePage, CharactersItCannotHoldBackBecomeAQuestionMark) {
+    // U+E817 would be written as the code that reads back as U+FE11.
+    EXPECT_EQ(codepage::to_ansi("a\xEE\xA0\x97" "b"), "a?b");
+    EXPECT_FALSE(codepage::holds(0xE817));
+    EXPECT_TRUE(codepage::holds(0xE000));
+    EXPECT_EQ(codepage::from_ansi(codepage::to_ansi("\xEE\x80\x80")), "\xEE\x80\x80");
+}
