@@ -33,6 +33,8 @@ public:
     void hook_frame(std::size_t index, std::function<bool()> handler) { frame_menus_[index] = std::move(handler); }
     // Draws the pane's window as it shows now onto target.
     void print(Image& target) { browser_->print(target); }
+    // The browser behind the pane, for the backend that shows it.
+    Browser& browser() { return *browser_; }
 
     std::function<void(const std::string& url, bool& cancel)> BeforeNavigate2;
     std::function<void(bool& cancel)> NewWindow2;
