@@ -8,6 +8,8 @@ packages=(
   libfreetype-dev fonts-wqy-microhei fontconfig
   libcurl4-openssl-dev
 )
+# The Linux services hand addresses and folders to xdg-open.
+packages+=(xdg-utils)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
