@@ -30,7 +30,9 @@ std::string proc_file(int pid, const char* name) { return "/proc/" + std::to_str
 std::string read_link(const std::string& path) {
     char target[PATH_MAX];
     const ssize_t size = ::readlink(path.c_str(), target, sizeof target);
-    return size > 0 ? std::string(target, static_cast<std::size_t>(size)) : std::string();
+    // A target that fills the buffer may have been cut short; it counts as unreadable.
+    if (size <= 0 || static_cast<std::size_t>(size) >= sizeof target) return {};
+    return std::string(target, static_cast<std::size_t>(size));
 }
 
 // The process's state letter from its stat line, whose name field may hold any
