@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "tests/support/nginx_server.h"
@@ -21,22 +22,29 @@ using namespace std::chrono_literals;
 const std::string gb18030_text = "\xD6\xD0\xCE\xC4\xA3\xAC\x94\x39\xFC\x36";
 const std::string gb18030_decoded = "中文，😀";
 
-// A TCP socket on a loopback port. Listening, it takes connections and never answers
-// them; not listening, it holds the port so that connections to it are refused.
+// A TCP socket on a loopback port that never answers. Refusing, it holds the port without
+// listening, so that connections to it are refused; silent, it takes connections and
+// never reads from them; full, its queue of connections is full, so that no more are made.
 class LoopbackSocket {
 public:
-    explicit LoopbackSocket(bool listening) {
+    enum class Kind { refusing, silent, full };
+
+    explicit LoopbackSocket(Kind kind) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t size = sizeof address;
         if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
-            (listening && ::listen(fd_, 8) != 0) ||
+            (kind != Kind::refusing && ::listen(fd_, kind == Kind::full ? 0 : 8) != 0) ||
             ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             return;
+        if (kind == Kind::full && ::connect(filler_, reinterpret_cast<sockaddr*>(&address), size) != 0) return;
         port_ = ntohs(address.sin_port);
     }
-    ~LoopbackSocket() { ::close(fd_); }
+    ~LoopbackSocket() {
+        ::close(filler_);
+        ::close(fd_);
+    }
     LoopbackSocket(const LoopbackSocket&) = delete;
     LoopbackSocket& operator=(const LoopbackSocket&) = delete;
 
@@ -45,7 +53,29 @@ public:
 
 private:
     int fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int port_ = 0;
+};
+
+// A hook that breaks off a request which outlives its timeouts by far, so that a test of
+// them ends either way, and tells whether it had to.
+struct Overdue {
+    posix::CurlHttp* http = nullptr;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool broken_off = false;
+
+    std::function<void()> hook() {
+        return [this] {
+            if (std::chrono::steady_clock::now() - start > 20s) {
+                broken_off = true;
+                http->cancel();
+            }
+        };
+    }
+    void restart() {
+        start = std::chrono::steady_clock::now();
+        broken_off = false;
+    }
 };
 
 class CurlHttpTest : public ::testing::Test {
@@ -60,7 +90,8 @@ protected:
             .seekp(16 * 1024 * 1024)
             .put('x');
         ASSERT_NE(silent.port(), 0);
-        ASSERT_NE(closed.port(), 0);
+        ASSERT_NE(refusing.port(), 0);
+        ASSERT_NE(full.port(), 0);
     }
 
     NginxServer site{
@@ -69,8 +100,9 @@ protected:
         "location = /loop { return 302 /loop; }\n"
         "location = /broken { return 500; }\n"
         "location = /slow.txt { limit_rate 1; }\n"};
-    LoopbackSocket silent{true};
-    LoopbackSocket closed{false};
+    LoopbackSocket silent{LoopbackSocket::Kind::silent};
+    LoopbackSocket refusing{LoopbackSocket::Kind::refusing};
+    LoopbackSocket full{LoopbackSocket::Kind::full};
 };
 
 TEST_F(CurlHttpTest, AnswersAreReadFromTheAnsiCodePageAfterEveryRedirect) {
@@ -91,32 +123,28 @@ TEST_F(CurlHttpTest, FailedRequestsReturnNothing) {
         {"an answer larger than text ever is", site.url("/huge.txt")},
         {"a server that answers too slowly", site.url("/slow.txt")},
         {"a server that never answers", silent.url()},
-        {"a closed port", closed.url()},
+        {"a closed port", refusing.url()},
         {"another scheme", "ftp://127.0.0.1/answer.txt"},
         {"a malformed address", "http://[127.0.0.1/answer.txt"},
         {"no address", ""},
     };
-    auto start = std::chrono::steady_clock::now();
-    bool overdue = false;
-    posix::CurlHttp* self = nullptr;
-    posix::CurlHttp http(
-        [&] {
-            // A request that outlives its timeout by far is broken off here, so that the
-            // test ends either way.
-            if (std::chrono::steady_clock::now() - start > 20s) {
-                overdue = true;
-                self->cancel();
-            }
-        },
-        10s, 1s);
-    self = &http;
+    Overdue overdue;
+    posix::CurlHttp http(overdue.hook(), 10s, 1s);
+    overdue.http = &http;
     for (const auto& [what, url] : cases) {
-        start = std::chrono::steady_clock::now();
-        overdue = false;
+        overdue.restart();
         EXPECT_EQ(http.get(url), std::nullopt) << what;
-        EXPECT_FALSE(overdue) << what << " waited past its timeout";
+        EXPECT_FALSE(overdue.broken_off) << what << " waited past its timeout";
     }
     EXPECT_EQ(http.get(site.url("/answer.txt")), gb18030_decoded) << "a good request after the failures";
+}
+
+TEST_F(CurlHttpTest, ARequestThatMakesNoConnectionFailsAfterTheConnectTimeout) {
+    Overdue overdue;
+    posix::CurlHttp http(overdue.hook(), 500ms, 30s);
+    overdue.http = &http;
+    EXPECT_EQ(http.get(full.url()), std::nullopt);
+    EXPECT_FALSE(overdue.broken_off);
 }
 
 TEST_F(CurlHttpTest, TheHookRunsWhileTheRequestWaits) {
