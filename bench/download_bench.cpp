@@ -26,7 +26,7 @@
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/posix/curl_url_reader.h"
 #include "platform/posix/system_loop.h"
-#include "tests/download/nginx_server.h"
+#include "tests/support/nginx_server.h"
 
 namespace {
 

@@ -18,6 +18,8 @@ for option in "$@"; do
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
   esac
 done
+# --tests: iproute2's ip makes the network links of the adapter tests and lists them to compare.
+[[ " $* " == *" --tests "* ]] && packages+=(iproute2)
 
 missing=()
 for p in "${packages[@]}"; do

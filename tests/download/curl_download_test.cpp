@@ -25,10 +25,10 @@
 #include "platform/headless/scripted_dialogs.h"
 #include "platform/posix/curl_url_reader.h"
 #include "platform/posix/system_loop.h"
-#include "tests/download/cut_short_server.h"
 #include "tests/download/event_record.h"
 #include "tests/download/hidden_file.h"
-#include "tests/download/nginx_server.h"
+#include "tests/support/cut_short_server.h"
+#include "tests/support/nginx_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

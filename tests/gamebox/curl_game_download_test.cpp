@@ -18,8 +18,8 @@
 #include "platform/posix/curl_url_reader.h"
 #include "platform/posix/system_loop.h"
 #include "skins/gamebox_resources.h"
-#include "tests/download/cut_short_server.h"
-#include "tests/download/nginx_server.h"
+#include "tests/support/cut_short_server.h"
+#include "tests/support/nginx_server.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/download/nginx_server.h"
+#include "tests/support/nginx_server.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

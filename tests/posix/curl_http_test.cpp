@@ -1,0 +1,198 @@
+#include "platform/posix/curl_http.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "tests/support/nginx_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// "中文，😀" in GB18030: two-byte characters and a four-byte one.
+const std::string gb18030_text = "\xD6\xD0\xCE\xC4\xA3\xAC\x94\x39\xFC\x36";
+const std::string gb18030_decoded = "中文，😀";
+
+// A TCP socket on a loopback port that never answers. Refusing, it holds the port without
+// listening, so that connections to it are refused; silent, it takes connections and
+// never reads from them; full, its queue of connections is full, so that no more are made.
+class LoopbackSocket {
+public:
+    enum class Kind { refusing, silent, full };
+
+    explicit LoopbackSocket(Kind kind) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            (kind != Kind::refusing && ::listen(fd_, kind == Kind::full ? 0 : 8) != 0) ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            return;
+        if (kind == Kind::full && ::connect(filler_, reinterpret_cast<sockaddr*>(&address), size) != 0) return;
+        port_ = ntohs(address.sin_port);
+    }
+    ~LoopbackSocket() {
+        ::close(filler_);
+        ::close(fd_);
+    }
+    LoopbackSocket(const LoopbackSocket&) = delete;
+    LoopbackSocket& operator=(const LoopbackSocket&) = delete;
+
+    int port() const { return port_; }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/lib/wen.txt"; }
+
+private:
+    int fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
+
+// A hook that breaks off a request which outlives its timeouts by far, so that a test of
+// them ends either way, and tells whether it had to.
+struct Overdue {
+    posix::CurlHttp* http = nullptr;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    bool broken_off = false;
+
+    std::function<void()> hook() {
+        return [this] {
+            if (std::chrono::steady_clock::now() - start > 20s) {
+                broken_off = true;
+                http->cancel();
+            }
+        };
+    }
+    void restart() {
+        start = std::chrono::steady_clock::now();
+        broken_off = false;
+    }
+};
+
+class CurlHttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(site.failure(), "");
+        std::ofstream(site.www() + "/answer.txt", std::ios::binary) << gb18030_text;
+        std::ofstream(site.www() + "/empty.txt", std::ios::binary);
+        std::ofstream(site.www() + "/slow.txt", std::ios::binary) << std::string(200, 'x');
+        // One byte more than a text answer may have; a hole in the file, so nothing is written.
+        std::ofstream(site.www() + "/huge.txt", std::ios::binary)
+            .seekp(16 * 1024 * 1024)
+            .put('x');
+        ASSERT_NE(silent.port(), 0);
+        ASSERT_NE(refusing.port(), 0);
+        ASSERT_NE(full.port(), 0);
+    }
+
+    NginxServer site{
+        "location = /r1 { return 302 /r2; }\n"
+        "location = /r2 { return 302 /answer.txt; }\n"
+        "location = /loop { return 302 /loop; }\n"
+        "location = /broken { return 500; }\n"
+        "location = /slow.txt { limit_rate 1; }\n"};
+    LoopbackSocket silent{LoopbackSocket::Kind::silent};
+    LoopbackSocket refusing{LoopbackSocket::Kind::refusing};
+    LoopbackSocket full{LoopbackSocket::Kind::full};
+};
+
+TEST_F(CurlHttpTest, AnswersAreReadFromTheAnsiCodePageAfterEveryRedirect) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"/answer.txt", gb18030_decoded},
+        {"/r1", gb18030_decoded},
+        {"/empty.txt", ""},
+    };
+    posix::CurlHttp http;
+    for (const auto& [path, expected] : cases) EXPECT_EQ(http.get(site.url(path)), expected) << path;
+}
+
+TEST_F(CurlHttpTest, FailedRequestsReturnNothing) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a missing page", site.url("/missing.txt")},
+        {"a server error", site.url("/broken")},
+        {"redirects without end", site.url("/loop")},
+        {"an answer larger than text ever is", site.url("/huge.txt")},
+        {"a server that answers too slowly", site.url("/slow.txt")},
+        {"a server that never answers", silent.url()},
+        {"a closed port", refusing.url()},
+        {"another scheme", "ftp://127.0.0.1/answer.txt"},
+        {"a malformed address", "http://[127.0.0.1/answer.txt"},
+        {"no address", ""},
+    };
+    Overdue overdue;
+    posix::CurlHttp http(overdue.hook(), 10s, 1s);
+    overdue.http = &http;
+    for (const auto& [what, url] : cases) {
+        overdue.restart();
+        EXPECT_EQ(http.get(url), std::nullopt) << what;
+        EXPECT_FALSE(overdue.broken_off) << what << " waited past its timeout";
+    }
+    EXPECT_EQ(http.get(site.url("/answer.txt")), gb18030_decoded) << "a good request after the failures";
+}
+
+TEST_F(CurlHttpTest, ARequestThatMakesNoConnectionFailsAfterTheConnectTimeout) {
+    Overdue overdue;
+    posix::CurlHttp http(overdue.hook(), 500ms, 30s);
+    overdue.http = &http;
+    EXPECT_EQ(http.get(full.url()), std::nullopt);
+    EXPECT_FALSE(overdue.broken_off);
+}
+
+TEST_F(CurlHttpTest, TheHookRunsWhileTheRequestWaits) {
+    int calls = 0;
+    int calls_while_executing = 0;
+    posix::CurlHttp* self = nullptr;
+    posix::CurlHttp http([&] {
+        if (self->still_executing()) ++calls_while_executing;
+        if (++calls == 5) self->cancel();
+    });
+    self = &http;
+    EXPECT_EQ(http.get(silent.url()), std::nullopt);
+    EXPECT_EQ(calls, 5);
+    EXPECT_EQ(calls_while_executing, 5);
+    EXPECT_FALSE(http.still_executing());
+}
+
+TEST_F(CurlHttpTest, CancelFromTheHookAbandonsTheRequestAtOnce) {
+    int calls = 0;
+    posix::CurlHttp* self = nullptr;
+    posix::CurlHttp http([&] {
+        ++calls;
+        self->cancel();
+    });
+    self = &http;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(http.get(silent.url()), std::nullopt);
+    // Far sooner than the 30 seconds after which the request would have failed anyway.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(http.still_executing());
+}
+
+TEST_F(CurlHttpTest, CancelWithNothingWaitingLeavesTheNextRequestBe) {
+    posix::CurlHttp http;
+    http.cancel();
+    EXPECT_EQ(http.get(site.url("/answer.txt")), gb18030_decoded);
+}
+
+TEST_F(CurlHttpTest, ARequestFromInsideTheHookFailsAndTheWaitingOneGoesOn) {
+    std::optional<std::string> inner = "not asked";
+    posix::CurlHttp* self = nullptr;
+    posix::CurlHttp http([&] {
+        if (inner == "not asked") inner = self->get(site.url("/answer.txt"));
+    });
+    self = &http;
+    EXPECT_EQ(http.get(site.url("/r1")), gb18030_decoded);
+    EXPECT_EQ(inner, std::nullopt);
+}
+
+}  // namespace
