@@ -15,10 +15,10 @@ if [ ! -f "$archive" ]; then
   fi
   mkdir -p "$cache"
   # npm checks the package against the registry's checksum while it fetches it.
-  if ! (cd "$cache" && npm pack --silent "@ruffle-rs/ruffle@$version" >/dev/null 2>"$cache/npm.log"); then
+  if ! (cd "$cache" && npm pack --loglevel=error "@ruffle-rs/ruffle@$version" >/dev/null 2>"$cache/npm.log"); then
     echo "install_ruffle: cannot fetch @ruffle-rs/ruffle@$version from the npm registry" \
          "($(npm config get registry)); is it reachable? npm said:" >&2
-    tail -n 5 "$cache/npm.log" >&2
+    head -n 4 "$cache/npm.log" >&2
     rm -f "$archive"
     exit 1
   fi
