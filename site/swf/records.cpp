@@ -65,8 +65,15 @@ void move_to_with_fill(BitWriter& bits, Point to, int fill_bits) {
 }
 
 void straight_edge(BitWriter& bits, std::int32_t dx, std::int32_t dy) {
-    // The record stores the width less two, so two bits is the least it can say.
+    // The record stores the width less two in four bits: from two to seventeen bits. A
+    // longer edge is drawn as two halves.
+    constexpr int widest = 17;
     const int count = std::max({2, signed_bit_count(dx), signed_bit_count(dy)});
+    if (count > widest) {
+        straight_edge(bits, dx / 2, dy / 2);
+        straight_edge(bits, dx - dx / 2, dy - dy / 2);
+        return;
+    }
     bits.unsigned_bits(1, 1);  // an edge record
     bits.unsigned_bits(1, 1);  // straight
     bits.unsigned_bits(static_cast<std::uint32_t>(count - 2), 4);

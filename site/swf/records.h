@@ -1,6 +1,7 @@
 #pragma once
 // The bit-packed records of a movie file: rectangles, colours, placement matrices, tag
-// headers and the records that draw a shape's outline. Lengths are in twips (1/20 pixel).
+// headers and the records that draw a shape's outline. Lengths are in twips (1/20 pixel);
+// coordinates stay within ±2^30, whose width five bits of a field can still announce.
 #include <cstdint>
 #include <vector>
 
@@ -45,7 +46,7 @@ Bytes translation(Point offset);
 // Shape records go one after the other without byte alignment.
 // Starts a path at `to` (relative to the shape's origin) filled with fill style 1.
 void move_to_with_fill(BitWriter& bits, Point to, int fill_bits);
-// A straight edge by (dx, dy) from the current point.
+// A straight edge by (dx, dy) from the current point; one too long for a record becomes two.
 void straight_edge(BitWriter& bits, std::int32_t dx, std::int32_t dy);
 void end_of_shape(BitWriter& bits);
 

@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Fewer than two bits cannot be said: a one-twip step still takes two.
         Case{"shortest_edge", [] { return shape_records([](BitWriter& b) { swf::straight_edge(b, 1, 0); }); },
              {0xC0, 0x40}},
+        Case{"longest_edge", [] { return shape_records([](BitWriter& b) { swf::straight_edge(b, 65535, 0); }); },
+             {0xFC, 0x7F, 0xFF, 0x80}},
+        // 70000 twips need eighteen bits: two edges of 35000.
+        Case{"too_long_edge_in_halves",
+             [] { return shape_records([](BitWriter& b) { swf::straight_edge(b, 70000, 0); }); },
+             {0xFC, 0x44, 0x5C, 0x7E, 0x22, 0x2E, 0x00}},
         Case{"move_at_origin_then_end",
              [] {
                  return shape_records([](BitWriter& b) {
