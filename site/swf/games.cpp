@@ -96,7 +96,7 @@ Game stars_game() {
         return pixels(s.x + frame, s.y + static_cast<std::int32_t>(std::lround(12 * std::sin(phase))));
     });
     append(tags, end());
-    return {"stars.swf", sky, movie({.frame_count = frames}, tags)};
+    return {"stars.swf", sky, frames, movie({.frame_count = frames}, tags)};
 }
 
 Game blocks_game() {
@@ -133,7 +133,7 @@ Game blocks_game() {
         return pixels(b.x, std::min(top + fallen, floor_y - block));
     });
     append(tags, end());
-    return {"blocks.swf", paper, movie({.frame_count = frames}, tags)};
+    return {"blocks.swf", paper, frames, movie({.frame_count = frames}, tags)};
 }
 
 BoxPlacement keys_box() { return {{100, 180}, 40, {0xFF, 0x8C, 0x1A}}; }
@@ -167,7 +167,7 @@ Game keys_game() {
     append(tags, place_object(pump_clip, 2, {}));
     append(tags, show_frame());
     append(tags, end());
-    return {"keys.swf", meadow, movie({.frame_count = 1}, tags)};
+    return {"keys.swf", meadow, 1, movie({.frame_count = 1}, tags)};
 }
 
 std::vector<Game> all_games() { return {stars_game(), blocks_game(), keys_game()}; }

@@ -10,6 +10,7 @@ namespace swf {
 struct Game {
     std::string file;  // name in the site's swf folder
     Rgb background;
+    std::uint16_t frames = 1;  // a game of one frame stands still unless its script moves it
     Bytes bytes;
 };
 

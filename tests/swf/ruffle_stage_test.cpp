@@ -1,7 +1,7 @@
 // Plays the generated games in Ruffle inside Chromium on a virtual display, served over
 // loopback HTTP as the game pages serve them, and checks what the screen shows: each
-// game's stage in its own colour at its own size, and the keys game's box following the
-// arrow keys. SCREENSHOT_DIR, when set, keeps the last screenshot of each check there.
+// game's stage in its own colour at its own size, the animated ones moving, and the keys
+// game's box following the arrow keys. SCREENSHOT_DIR, when set, keeps the last screenshot of each check there.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -99,7 +99,14 @@ bool stage_shown(const ScreenPixels& screen, const swf::Rgb& colour) {
            close_to(screen.at(stage_width / 2, stage_height + 4), page_white);
 }
 
-TEST_F(RuffleStage, EachGameFillsTheStageWithItsOwnColour) {
+bool stage_changed(const ScreenPixels& before, const ScreenPixels& after) {
+    for (int y = 0; y < stage_height; ++y)
+        for (int x = 0; x < stage_width; ++x)
+            if (!close_to(before.at(x, y), after.at(x, y))) return true;
+    return false;
+}
+
+TEST_F(RuffleStage, EachGameFillsTheStageWithItsOwnColourAndMoves) {
     for (const swf::Game& game : swf::all_games()) {
         SCOPED_TRACE(game.file);
         const BrowserWindow browser(page(game), folder_ / ("profile-" + game.file), folder_ / "chromium.log");
@@ -110,6 +117,11 @@ TEST_F(RuffleStage, EachGameFillsTheStageWithItsOwnColour) {
         EXPECT_TRUE(stage_shown(screen, game.background))
             << "expected " << describe(game.background) << ", top left shows " << describe(screen.at(6, 6))
             << ", right of the stage " << describe(screen.at(stage_width + 4, stage_height / 2));
+        if (game.frames > 1) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            const ScreenPixels later = ScreenPixels::grab(folder_ / (game.file + "-later.png"));
+            EXPECT_TRUE(stage_changed(screen, later)) << "the game stands still";
+        }
     }
 }
 

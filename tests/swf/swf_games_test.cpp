@@ -70,6 +70,7 @@ TEST(GeneratedGames, AreWholeMoviesOfTheStageSizeAndRateWithTheirOwnColours) {
         std::size_t frames = 0;
         for (const Tag& tag : tags) frames += tag.code == 1 ? 1 : 0;
         EXPECT_EQ(frames, u16_at(file, 19));
+        EXPECT_EQ(frames, game.frames);
         colours.insert({game.background.red, game.background.green, game.background.blue});
     }
     EXPECT_EQ(colours.size(), swf::all_games().size()) << "two games share a stage colour";
