@@ -20,6 +20,16 @@ for option in "$@"; do
 done
 # --tests: iproute2's ip makes the network links of the adapter tests and lists them to compare.
 [[ " $* " == *" --tests "* ]] && packages+=(iproute2)
+# The game site's player and the .deb: npm fetches Ruffle at build time, dpkg-shlibdeps names
+# the package's dependencies.
+packages+=(nodejs dpkg-dev)
+# npm comes with nodejs from NodeSource, and Debian's npm package conflicts with that one.
+command -v npm >/dev/null || packages+=(npm)
+# --tests: the games played in Chromium on a virtual display, keys sent with xdotool, the
+# screen grabbed with ImageMagick; the package's menu entries validated.
+for option in "$@"; do
+  [ "$option" = --tests ] && packages+=(xvfb xauth dbus xdotool imagemagick desktop-file-utils)
+done
 
 missing=()
 for p in "${packages[@]}"; do
