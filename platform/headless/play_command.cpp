@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "platform/posix/runtime_folder.h"
+
 namespace headless {
 
 bool parse_play_options(int argc, char** argv, PlayOptions& options) {
@@ -37,6 +39,10 @@ int refuse_without_display() {
     std::cerr << "play: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run play --headless, "
                  "or the desktop on a virtual display with xvfb-run play\n";
     return 2;
+}
+
+std::unique_ptr<RealServices> real_services(const std::string& product) {
+    return std::make_unique<RealServices>(product, posix::runtime_folder(product).value_or(""));
 }
 
 int run_driver(World& world, Program& program, const std::string& script) {

@@ -37,6 +37,10 @@ bool display_available();
 // run instead; the exit status.
 int refuse_without_display();
 
+// The real services of a run of the program product, its instance channel in the
+// user's runtime folder.
+std::unique_ptr<RealServices> real_services(const std::string& product);
+
 // Runs the driver over the script, or standard input when there is none: 0, or 2 when
 // a command could not be carried out or the script cannot be read.
 int run_driver(World& world, Program& program, const std::string& script);
@@ -84,7 +88,7 @@ int play_main(int argc, char** argv, std::string_view product, std::string_view 
         return 2;
     }
     World world(options.program_dir, options.site_url, resources,
-                options.real_services ? std::make_unique<RealServices>(std::string(product)) : nullptr);
+                options.real_services ? real_services(std::string(product)) : nullptr);
     HeadlessProgram<App, Main> program(world.platform);
     return run_driver(world, program, options.script);
 }

@@ -17,8 +17,9 @@
 namespace headless {
 
 struct RealServices {
-    // program: the product name, which names the lock of the single-instance channel.
-    explicit RealServices(const std::string& program);
+    // program: the product name, which names the lock of the single-instance channel;
+    // runtime_folder: where that channel lives (see posix::runtime_folder), empty for none.
+    RealServices(const std::string& program, const std::string& runtime_folder);
     RealServices(const RealServices&) = delete;
     RealServices& operator=(const RealServices&) = delete;
 
