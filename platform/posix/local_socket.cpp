@@ -52,7 +52,9 @@ std::string socket_file_name(const std::string& address) {
     return name;
 }
 
-bool fits_socket_address(const std::string& path) { return !path.empty() && path.size() < sizeof(sockaddr_un{}.sun_path); }
+bool fits_socket_address(const std::string& path) {
+    return !path.empty() && path.size() < sizeof(sockaddr_un{}.sun_path);
+}
 
 bool write_all(int fd, const char* bytes, std::size_t size, int timeout_ms) {
     while (size > 0) {
@@ -85,7 +87,8 @@ bool write_message(int fd, const std::string& message, int timeout_ms) {
     const auto size = static_cast<std::uint32_t>(message.size());
     const char length[4] = {static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
                             static_cast<char>(size)};
-    return write_all(fd, length, sizeof length, timeout_ms) && write_all(fd, message.data(), message.size(), timeout_ms);
+    return write_all(fd, length, sizeof length, timeout_ms) &&
+           write_all(fd, message.data(), message.size(), timeout_ms);
 }
 
 std::optional<std::string> read_message(int fd, int timeout_ms) {

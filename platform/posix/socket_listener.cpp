@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -16,6 +18,7 @@ namespace {
 // How long a connected peer may take to send its message.
 constexpr int read_timeout_ms = 5000;
 constexpr int ack_timeout_ms = 1000;
+constexpr auto out_of_means_pause = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -30,7 +33,7 @@ SocketListener::SocketListener(EventLoop& loop, int socket_fd, std::string path,
     : loop_(loop), socket_fd_(socket_fd), path_(std::move(path)), state_(std::make_shared<ListenerState>()) {
     state_->handler = std::move(handler);
     if (::pipe2(wake_, O_CLOEXEC) != 0) wake_[0] = wake_[1] = -1;
-    thread_ = std::thread([this] { accept_loop(); });
+    else thread_ = std::thread([this] { accept_loop(); });
 }
 
 SocketListener::~SocketListener() {
@@ -39,11 +42,11 @@ SocketListener::~SocketListener() {
         state_->stopping = true;
     }
     state_->changed.notify_all();
-    if (wake_[1] >= 0) {
+    if (thread_.joinable()) {
         const char stop = 0;
         [[maybe_unused]] const ssize_t written = ::write(wake_[1], &stop, 1);
+        thread_.join();
     }
-    thread_.join();
     for (const int fd : {wake_[0], wake_[1], socket_fd_})
         if (fd >= 0) ::close(fd);
     ::unlink(path_.c_str());
@@ -53,14 +56,19 @@ void SocketListener::accept_loop() {
     pollfd watched[2] = {{socket_fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
     for (;;) {
         watched[0].revents = watched[1].revents = 0;
-        if (::poll(watched, wake_[0] >= 0 ? 2 : 1, -1) < 0) continue;
+        if (::poll(watched, 2, -1) < 0) continue;
         if (watched[1].revents != 0) return;
         {
             const std::lock_guard lock(state_->mutex);
             if (state_->stopping) return;
         }
         const int connection = ::accept4(socket_fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (connection < 0) continue;
+        if (connection < 0) {
+            // Out of descriptors or memory: give the system a moment rather than spin.
+            if (errno != EINTR && errno != EAGAIN && errno != ECONNABORTED)
+                std::this_thread::sleep_for(out_of_means_pause);
+            continue;
+        }
         serve(connection);
         ::close(connection);
     }

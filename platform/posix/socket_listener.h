@@ -1,8 +1,8 @@
 #pragma once
-// One listening socket of the instance channel. A thread of its own only accepts
-// connections and reads their message; the handler runs on the event loop's thread
-// through post(), so the program's behaviour stays on its one user-interface thread.
-// The acknowledgement goes back once the handler has run.
+// One listening socket of the instance channel. The program's behaviour has no threads:
+// this backend thread only accepts connections, reads their message and posts it, and
+// the handler runs on the event loop's thread, the one user-interface thread. The
+// acknowledgement goes back once the handler has run.
 #include <memory>
 #include <string>
 #include <thread>
@@ -16,7 +16,7 @@ struct ListenerState;
 
 class SocketListener {
 public:
-    // Takes a bound, listening socket.
+    // Takes a bound, listening socket; without a pipe to wake its thread it accepts nothing.
     SocketListener(EventLoop& loop, int socket_fd, std::string path, InstanceChannel::Handler handler);
     // Stops accepting, closes the socket and removes its file. A message whose handler
     // has not started by then is dropped unacknowledged.
