@@ -7,6 +7,6 @@
 
 int main(int argc, char** argv) {
     const skins::VideoboxResources resources;
-    return headless::play_main<videobox::VideoBox, videobox::Main_Mod::Main>(argc, argv, videobox::default_site_url,
+    return headless::play_main<videobox::VideoBox, videobox::Main_Mod::Main>(argc, argv, videobox::product_name, videobox::default_site_url,
                                                                             resources);
 }

@@ -1,9 +1,12 @@
 #include "platform/headless/play_command.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string_view>
+
+#include "platform/posix/runtime_folder.h"
 
 namespace headless {
 
@@ -12,6 +15,7 @@ bool parse_play_options(int argc, char** argv, PlayOptions& options) {
         const std::string_view arg = argv[i];
         const bool has_value = i + 1 < argc;
         if (arg == "--headless") options.headless = true;
+        else if (arg == "--real-services") options.real_services = true;
         else if (arg == "--program-dir" && has_value) options.program_dir = argv[++i];
         else if (arg == "--script" && has_value) options.script = argv[++i];
         else if (arg == "--site" && has_value) options.site_url = argv[++i];
@@ -23,6 +27,22 @@ bool parse_play_options(int argc, char** argv, PlayOptions& options) {
     if (!ec) options.program_dir = absolute.lexically_normal().string();
     if (options.program_dir.size() > 1 && options.program_dir.back() == '/') options.program_dir.pop_back();
     return true;
+}
+
+bool display_available() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+}
+
+int refuse_without_display() {
+    std::cerr << "play: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run play --headless, "
+                 "or the desktop on a virtual display with xvfb-run play\n";
+    return 2;
+}
+
+std::unique_ptr<RealServices> real_services(const std::string& product) {
+    return std::make_unique<RealServices>(product, posix::runtime_folder(product).value_or(""));
 }
 
 int run_driver(World& world, Program& program, const std::string& script) {

@@ -16,17 +16,30 @@ namespace headless {
 
 struct PlayOptions {
     bool headless = false;
+    bool real_services = false;
     std::string program_dir;
     std::string script;
     std::string site_url;
 };
 
-inline constexpr const char* play_usage = "usage: play --headless [--program-dir DIR] [--script FILE] [--site URL]\n";
+inline constexpr const char* play_usage =
+    "usage: play --headless [--real-services] [--program-dir DIR] [--script FILE] [--site URL]\n";
 
-// Reads --headless, --program-dir DIR, --script FILE and --site URL over the defaults
-// options holds; false for anything else. The site ends in "/" and the program folder
-// is made absolute.
+// Reads --headless, --real-services, --program-dir DIR, --script FILE and --site URL
+// over the defaults options holds; false for anything else. The site ends in "/" and
+// the program folder is made absolute.
 bool parse_play_options(int argc, char** argv, PlayOptions& options);
+
+// Whether there is a display to open windows on: DISPLAY or WAYLAND_DISPLAY is set.
+bool display_available();
+
+// What `play` without --headless does where there is no display: says so and what to
+// run instead; the exit status.
+int refuse_without_display();
+
+// The real services of a run of the program product, its instance channel in the
+// user's runtime folder.
+std::unique_ptr<RealServices> real_services(const std::string& product);
 
 // Runs the driver over the script, or standard input when there is none: 0, or 2 when
 // a command could not be carried out or the script cannot be read.
@@ -59,19 +72,23 @@ private:
     std::unique_ptr<App> app_;
 };
 
-// The whole of a program's `play` on the headless backend, with its own site and skin.
+// The whole of a program's `play` on the headless backend, with its own site and skin;
+// product names the program's lock when its services are real.
 template <class App, void (*Main)(App&)>
-int play_main(int argc, char** argv, std::string_view default_site, const Resources& resources) {
-    PlayOptions options{false, executable_folder(), "", std::string(default_site)};
+int play_main(int argc, char** argv, std::string_view product, std::string_view default_site,
+              const Resources& resources) {
+    PlayOptions options{false, false, executable_folder(), "", std::string(default_site)};
     if (!parse_play_options(argc, argv, options)) {
         std::cerr << play_usage;
         return 2;
     }
     if (!options.headless) {
+        if (!display_available()) return refuse_without_display();
         std::cerr << "play: the desktop interface is not built yet; run with --headless\n";
         return 2;
     }
-    World world(options.program_dir, options.site_url, resources);
+    World world(options.program_dir, options.site_url, resources,
+                options.real_services ? real_services(std::string(product)) : nullptr);
     HeadlessProgram<App, Main> program(world.platform);
     return run_driver(world, program, options.script);
 }

@@ -147,6 +147,7 @@ bool ScenarioDriver::execute(const std::string& given) {
         problem_ = "the program is not running";
         return false;
     }
+    if (problem_ = real_service_problem(verb); !problem_.empty()) return false;
     bool done = true;
     if (verb == "start") done = start_command(rest);
     else if (verb == "second") done = second_command(rest);
@@ -162,7 +163,7 @@ bool ScenarioDriver::execute(const std::string& given) {
     } else if (verb == "player") done = player_command(rest);
     else if (verb == "tick") {
         const auto ms = to_int(rest);
-        if (ms && *ms >= 0) world_.loop.advance(*ms);
+        if (ms && *ms >= 0) world_.advance(*ms);
         else done = false;
     } else if (verb == "show") show_control(rest);
     else if (verb == "pixel") done = show_pixel(rest);
@@ -188,9 +189,21 @@ bool ScenarioDriver::execute(const std::string& given) {
     else if (verb == "nav" || verb == "fail" || verb == "newwindow" || verb == "rclick" || verb == "frames")
         done = pane_command(verb, rest);
     else done = control_command(verb, rest);
-    world_.loop.pump();
+    world_.event_loop().pump();
     note_exit();
     return done;
+}
+
+std::string ScenarioDriver::real_service_problem(const std::string& verb) const {
+    const RealServices* real = world_.real.get();
+    if (!real) return {};
+    if (verb == "second") return "a second instance is a program of its own in this run: start another play";
+    const char* service = verb == "read"                     ? "reads of whole files"
+                          : verb == "http" && real->http      ? "site requests"
+                          : verb == "proc" && real->processes ? "processes"
+                          : verb == "adapter" && real->adapters ? "network adapters"
+                                                                : nullptr;
+    return service ? std::string(service) + " are real in this run" : std::string();
 }
 
 bool ScenarioDriver::start_command(const std::string& rest) {

@@ -37,6 +37,9 @@ public:
     bool execute(const std::string& line);
 
 private:
+    // Why the verb cannot be carried out when it scripts a service that is real in this
+    // run; empty when it can.
+    std::string real_service_problem(const std::string& verb) const;
     bool start_command(const std::string& rest);
     bool second_command(const std::string& rest);
     // Records the end of the program once none of its forms is loaded any more.

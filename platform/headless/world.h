@@ -1,6 +1,9 @@
 #pragma once
 // The headless backend: real files in the program folder, everything else
-// simulated and recorded.
+// simulated and recorded, or, with real services, taken from the system where those
+// have a real one.
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/fonts/label_font.h"
@@ -11,6 +14,7 @@
 #include "platform/headless/local_instances.h"
 #include "platform/headless/memory_property_store.h"
 #include "platform/headless/offered_windows.h"
+#include "platform/headless/real_services.h"
 #include "platform/headless/recorded_windows.h"
 #include "platform/headless/recording_autostart.h"
 #include "platform/headless/recording_browser.h"
@@ -30,10 +34,18 @@
 namespace headless {
 
 struct World {
-    World(const std::string& program_dir, const std::string& site_url, const Resources& resources);
+    // With real services, those that are there stand in for the scripted ones in platform.
+    World(const std::string& program_dir, const std::string& site_url, const Resources& resources,
+          std::unique_ptr<RealServices> real_services = nullptr);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // The loop the program runs on: the real one with real services, else the virtual one.
+    EventLoop& event_loop();
+    // Lets ms pass: on the virtual clock at once, on the real loop in real time.
+    void advance(std::int64_t ms);
+
+    std::unique_ptr<RealServices> real;
     EffectLog log;
     VirtualLoop loop;
     VirtualClock clock{loop};
@@ -45,7 +57,7 @@ struct World {
     SimulatedComponents components{player, log};
     FixedScreen screen;
     RecordedWindows windows{log};
-    RecordingBrowsers browsers{log, loop};
+    RecordingBrowsers browsers{log, event_loop()};
     ScriptedHttp http{log};
     ListedProcesses processes{log};
     RecordingTray tray{log};

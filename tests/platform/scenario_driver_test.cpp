@@ -1,9 +1,12 @@
 // The driver's answer to commands it cannot carry out: one line that names the command
-// and what is wrong, and the script goes on.
+// and what is wrong, and the script goes on. With real services, its tick lets real time
+// pass.
 #include "platform/headless/scenario_driver.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,20 +22,27 @@ public:
     std::optional<forms::Image> bitmap(int) const override { return std::nullopt; }
 };
 
-// A program of one window with a browser pane, which a click on the window closes. A
-// second instance of it ends at once, unless told not to.
+// A program of one window with a browser pane, which a click on the window closes, and
+// so does a timer when it has one. A second instance of it ends at once, unless told not to.
 class OneWindowProgram : public headless::Program {
 public:
-    explicit OneWindowProgram(BrowserFactory& browsers) : pane(browsers, "pane") {
+    OneWindowProgram(BrowserFactory& browsers, EventLoop& loop) : pane(browsers, "pane"), loop_(loop) {
         window.Click = [this] { window.Unload(); };
     }
-    void start(const std::string&) override { window.Show(); }
+    void start(const std::string&) override {
+        window.Show();
+        if (closes_after_ms > 0) loop_.start_timer(closes_after_ms, [this] { window.Unload(); });
+    }
     bool second(const std::string&) override { return second_ends; }
     std::vector<forms::Form*> forms() override { return {&window}; }
 
     forms::Form window{"main"};
     forms::WebPane pane;
     bool second_ends = true;
+    int closes_after_ms = 0;
+
+private:
+    EventLoop& loop_;
 };
 
 struct Outcome {
@@ -43,7 +53,7 @@ struct Outcome {
 Outcome run_script(const TempFolder& folder, const std::string& script, bool second_ends = true) {
     const NoResources resources;
     headless::World world(folder.path(), "http://site.invalid/", resources);
-    OneWindowProgram program(world.browsers);
+    OneWindowProgram program(world.browsers, world.platform.loop);
     program.second_ends = second_ends;
     std::ostringstream out, err;
     headless::ScenarioDriver driver(world, program, out, err);
@@ -125,6 +135,32 @@ TEST(ScenarioDriver, ARightClickInAFrameNeedsTheFrameAndDirListsAFolderTree) {
               "cannot do: rclick pane:0 (the document in pane has no frame 0)\n"
               "cannot do: rclick pane:2 (the document in pane has no frame 2)\n");
     EXPECT_EQ(run.out, "contextmenu pane:1\na.txt\napp/\napp/n.htm\nno folder\n");
+}
+
+TEST(ScenarioDriver, WithRealServicesTickLetsRealTimePassAndScriptingARealServiceIsRefused) {
+    TempFolder folder, runtime;
+    const NoResources resources;
+    headless::World world(folder.path(), "http://site.invalid/", resources,
+                          std::make_unique<headless::RealServices>("driver-test", runtime.path()));
+    OneWindowProgram program(world.browsers, world.platform.loop);
+    program.closes_after_ms = 2000;
+    std::ostringstream out, err;
+    headless::ScenarioDriver driver(world, program, out, err);
+    std::istringstream script("start\n"
+                              "tick 50\n"
+                              "log\n"
+                              "second x\n"
+                              "read http://site.invalid/f begin:3\n"
+                              "http http://site.invalid/a ok\n"
+                              "tick 2500\n"
+                              "log\n");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(driver.run(script));
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2550));
+    EXPECT_EQ(out.str(), "exit\n") << "the timer fires in the second tick, not the first";
+    EXPECT_EQ(err.str(),
+              "cannot do: second x (a second instance is a program of its own in this run: start another play)\n"
+              "cannot do: read http://site.invalid/f begin:3 (reads of whole files are real in this run)\n");
 }
 
 }  // namespace
