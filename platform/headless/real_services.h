@@ -1,8 +1,8 @@
 #pragma once
 // The services that `play --headless --real-services` takes from the system instead of
-// the script: the event loop on the system clock, reads of whole files over libcurl and
-// the single-instance channel on sockets. Site requests, the process table and the
-// network adapters have their slots here; an empty slot keeps the scripted service.
+// the script: the event loop on the system clock, site requests and reads of whole files
+// over libcurl, the single-instance channel on sockets, the process table and the network
+// adapters. An empty slot keeps the scripted service.
 #include <memory>
 #include <string>
 
@@ -28,8 +28,6 @@ struct RealServices {
     posix::SystemRandom random;
     posix::CurlUrlReader url_reader{loop};
     std::unique_ptr<InstanceChannel> instances;
-    // Not wired yet: the real site requests (posix::CurlHttp), process table
-    // (posix::ProcTable) and network adapters (posix::KernelAdapters).
     std::unique_ptr<Http> http;
     std::unique_ptr<Processes> processes;
     std::unique_ptr<Adapters> adapters;

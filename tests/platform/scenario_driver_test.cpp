@@ -160,7 +160,8 @@ TEST(ScenarioDriver, WithRealServicesTickLetsRealTimePassAndScriptingARealServic
     EXPECT_EQ(out.str(), "exit\n") << "the timer fires in the second tick, not the first";
     EXPECT_EQ(err.str(),
               "cannot do: second x (a second instance is a program of its own in this run: start another play)\n"
-              "cannot do: read http://site.invalid/f begin:3 (reads of whole files are real in this run)\n");
+              "cannot do: read http://site.invalid/f begin:3 (reads of whole files are real in this run)\n"
+              "cannot do: http http://site.invalid/a ok (site requests are real in this run)\n");
 }
 
 }  // namespace

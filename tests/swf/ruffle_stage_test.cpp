@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "site/swf/games.h"
-#include "tests/download/nginx_server.h"
+#include "tests/support/nginx_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/swf/browser_window.h"
 #include "tests/swf/screen_pixels.h"
