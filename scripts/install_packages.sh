@@ -8,6 +8,8 @@ packages=(
   libfreetype-dev fonts-wqy-microhei fontconfig
   libcurl4-openssl-dev
 )
+# The desktop's player: GStreamer's playbin with its gtksink picture, and the elements that read and decode media.
+packages+=(libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-gtk3 gstreamer1.0-libav gstreamer1.0-tools)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
