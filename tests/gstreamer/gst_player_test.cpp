@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -28,7 +29,8 @@ protected:
         gtk_init(nullptr, nullptr);
         gst_init(nullptr, nullptr);
         media_ = new TempFolder;
-        clip_made_ = make_clip(media_->file("clip.webm"), clip_frames);
+        clip_made_ = make_clip(media_->file("clip.webm"), clip_frames, "ball") &&
+                     make_clip(media_->file("noise.webm"), clip_frames, "snow");
     }
     static void TearDownTestSuite() {
         delete media_;
@@ -52,6 +54,8 @@ protected:
     void TearDown() override { gtk_widget_destroy(window_); }
 
     std::string clip() const { return media_->file("clip.webm"); }
+    // About 800 KB: at 256 KB/s its download takes as long as it plays.
+    std::string noise_clip() const { return media_->file("noise.webm"); }
     std::string cache_folder() const { return cache_.file("cache"); }
     // The names in the cache folder; none when there is no folder.
     std::vector<std::string> cached_files() const {
@@ -71,9 +75,9 @@ protected:
     StateTrail trail_{[this] { return player_.play_state(); }};
 };
 
-// nginx serving the clip from its own folder.
-std::unique_ptr<NginxServer> serve(const std::string& clip) {
-    auto server = std::make_unique<NginxServer>("");
+// nginx serving the clip from its own folder, at most `rate` bytes a second when given.
+std::unique_ptr<NginxServer> serve(const std::string& clip, const std::string& rate = "") {
+    auto server = std::make_unique<NginxServer>(rate.empty() ? "" : "limit_rate " + rate + ";");
     std::filesystem::copy_file(clip, server->www() + "/clip.webm");
     return server;
 }
@@ -140,21 +144,40 @@ TEST_F(PlayerTest, SeekBeforePlaybackStartsIsKept) {
 }
 
 TEST_F(PlayerTest, HttpClipIsDownloadedWhole) {
-    const auto server = serve(clip());
+    const auto server = serve(noise_clip(), "256k");
     ASSERT_EQ(server->failure(), "");
     const std::string address = server->url("/clip.webm");
     player_.set_url(address);
     trail_.note();
     player_.play();
+    // The progress rises through the download, and the speed settles near the server's
+    // rate (nginx sends in bursts, so the first readings run high).
+    int speed = 0;
+    std::vector<int> progress{0};
+    EXPECT_TRUE(spin_until([&] {
+        trail_.note();
+        speed = player_.speed();
+        if (player_.progress() != progress.back()) progress.push_back(player_.progress());
+        return progress.back() == 1000;
+    }));
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_TRUE(std::any_of(progress.begin(), progress.end(), [](int p) { return p > 0 && p < 1000; }));
+    EXPECT_GE(speed, 64);
+    EXPECT_LE(speed, 1024);
     ASSERT_TRUE(trail_.until(states::playing));
     EXPECT_EQ(player_.duration(), clip_seconds);
-    EXPECT_TRUE(spin_until([&] { return player_.progress() == 1000; }));
+
     player_.set_position(2);
     ASSERT_TRUE(trail_.until(states::ended, 10s));
-    EXPECT_EQ(trail_.states().front(), states::ready);
+    // Ready, connecting, then buffering and playing in turns until the end.
+    ASSERT_GE(trail_.states().size(), 4u);
+    EXPECT_EQ(trail_.states()[0], states::ready);
     EXPECT_EQ(trail_.states()[1], states::connecting);
+    for (std::size_t i = 2; i + 1 < trail_.states().size(); ++i)
+        EXPECT_TRUE(trail_.states()[i] == states::buffering || trail_.states()[i] == states::playing) << i;
     EXPECT_EQ(player_.url(), address);
-    EXPECT_GT(player_.bit_rate(), 0);
+    const auto bytes = static_cast<int>(std::filesystem::file_size(noise_clip()));
+    EXPECT_EQ(player_.bit_rate(), bytes * 8 / 1000 / clip_seconds);
 }
 
 TEST_F(PlayerTest, AddressesThatCannotPlayShowAsStopped) {

@@ -7,11 +7,10 @@
 #include <filesystem>
 #include <thread>
 
-bool make_clip(const std::string& path, int frames) {
-    const std::string description = "videotestsrc pattern=ball num-buffers=" + std::to_string(frames) +
+bool make_clip(const std::string& path, int frames, const std::string& pattern) {
+    const std::string description = "videotestsrc pattern=" + pattern + " num-buffers=" + std::to_string(frames) +
                                     " ! video/x-raw,width=320,height=240,framerate=30/1"
-                                    " ! vp8enc deadline=1 ! webmmux ! filesink location=\"" +
-                                    path + "\"";
+                                    " ! vp8enc deadline=1 ! webmmux ! filesink location=\"" + path + "\"";
     GError* error = nullptr;
     GstElement* pipeline = gst_parse_launch(description.c_str(), &error);
     if (!pipeline) {

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// Encodes `frames` frames of a moving test picture, 320 x 240 at 30 frames a second,
-// as VP8 in WebM; false when the pipeline fails.
-bool make_clip(const std::string& path, int frames);
+// Encodes `frames` frames of a test picture, 320 x 240 at 30 frames a second, as VP8
+// in WebM; false when the pipeline fails. A moving ball ("ball") makes a small file,
+// noise ("snow") a large one.
+bool make_clip(const std::string& path, int frames, const std::string& pattern);
 
 // Runs the default main context until done() holds; false when the time ran out first.
 bool spin_until(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20));
