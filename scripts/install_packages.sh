@@ -24,7 +24,7 @@ packages+=(libgtk-3-dev libx11-dev libnotify-dev libkeybinder-3.0-dev libayatana
 # Their tests and the player's: a virtual display in a session bus of its own, a notification area (trayer),
 # a notification service (dunst), key and mouse input (xdotool), screenshots (imagemagick), nginx.
 for option in "$@"; do
-  [ "$option" = --tests ] && packages+=(xvfb xauth dbus dbus-x11 trayer dunst xdotool imagemagick nginx)
+  if [ "$option" = --tests ]; then packages+=(xvfb xauth dbus dbus-x11 trayer dunst xdotool imagemagick nginx); fi
 done
 
 missing=()
