@@ -124,9 +124,11 @@ void GstPlayer::pause() {
     state_ = play_states::paused;
 }
 
+// Down to the null state, which also drops what the bus still held from playback: a
+// late end-of-stream would otherwise read as the end after the stop.
 void GstPlayer::stop() {
     if (!has_uri_) return;
-    gst_element_set_state(playbin_, GST_STATE_READY);
+    gst_element_set_state(playbin_, GST_STATE_NULL);
     reset_readings();
     state_ = play_states::stopped;
 }

@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -254,27 +255,43 @@ TEST_F(PlayerTest, CacheIsEmptiedWhenThePlayerGoes) {
     EXPECT_TRUE(cached_files().empty());
 }
 
+// Full screen ends by the program's call, or by Escape in the full-screen picture;
+// either way the picture goes back to its place in the window.
 TEST_F(PlayerTest, FullScreenTakesThePictureAndGivesItBack) {
     player_.set_url(clip());
     player_.play();
     ASSERT_TRUE(trail_.until(states::playing));
-    player_.set_full_screen(true);
-    EXPECT_TRUE(player_.full_screen());
-    GtkWidget* own = gtk_widget_get_toplevel(player_.widget());
-    ASSERT_NE(own, window_);
-    ASSERT_TRUE(spin_until([&] { return gtk_widget_get_allocated_width(player_.widget()) == 1280; }, 5s));
-    EXPECT_EQ(gtk_widget_get_allocated_height(player_.widget()), 860);
-    spin_for(300ms);
-    screenshot("full_screen");
+    for (const bool by_key : {false, true}) {
+        SCOPED_TRACE(by_key ? "Escape" : "program");
+        player_.set_full_screen(true);
+        EXPECT_TRUE(player_.full_screen());
+        ASSERT_NE(gtk_widget_get_toplevel(player_.widget()), window_);
+        ASSERT_TRUE(spin_until([&] { return gtk_widget_get_allocated_width(player_.widget()) == 1280; }, 5s));
+        EXPECT_EQ(gtk_widget_get_allocated_height(player_.widget()), 860);
+        spin_for(300ms);
+        if (!by_key) screenshot("full_screen");
 
-    player_.set_full_screen(false);
-    EXPECT_FALSE(player_.full_screen());
-    EXPECT_EQ(gtk_widget_get_parent(player_.widget()), fixed_);
-    int x = -1, y = -1;
-    gtk_container_child_get(GTK_CONTAINER(fixed_), player_.widget(), "x", &x, "y", &y, nullptr);
-    EXPECT_EQ(x, 40);
-    EXPECT_EQ(y, 30);
-    EXPECT_EQ(player_.play_state(), states::playing);
+        if (by_key)
+            ASSERT_EQ(std::system("xdotool key Escape"), 0);
+        else
+            player_.set_full_screen(false);
+        ASSERT_TRUE(spin_until([&] { return !player_.full_screen(); }, 5s));
+        EXPECT_EQ(gtk_widget_get_parent(player_.widget()), fixed_);
+        int x = -1, y = -1;
+        gtk_container_child_get(GTK_CONTAINER(fixed_), player_.widget(), "x", &x, "y", &y, nullptr);
+        EXPECT_EQ(x, 40);
+        EXPECT_EQ(y, 30);
+        EXPECT_EQ(player_.play_state(), states::playing);
+    }
+}
+
+TEST_F(PlayerTest, PathWithBlanksAndChineseCharactersPlays) {
+    const std::string path = media_->file("\u7b2c1\u96c6 clip #1.webm");
+    std::filesystem::copy_file(clip(), path, std::filesystem::copy_options::overwrite_existing);
+    player_.set_url(path);
+    player_.play();
+    EXPECT_TRUE(trail_.until(states::playing));
+    EXPECT_EQ(player_.url(), path);
 }
 
 TEST(GstComponents, PlayerIsCreatableAndShowsAsANativeView) {
