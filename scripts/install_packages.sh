@@ -10,6 +10,8 @@ packages=(
 )
 # The Linux services hand addresses and folders to xdg-open.
 packages+=(xdg-utils)
+# The desktop's player: GStreamer's playbin with its gtksink picture, and the elements that read and decode media.
+packages+=(libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-gtk3 gstreamer1.0-libav)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
@@ -29,6 +31,14 @@ command -v npm >/dev/null || packages+=(npm)
 # screen grabbed with ImageMagick; the package's menu entries validated.
 for option in "$@"; do
   [ "$option" = --tests ] && packages+=(xvfb xauth dbus xdotool imagemagick desktop-file-utils)
+done
+
+# The desktop's tray icon, balloons and boss key: GtkStatusIcon or AppIndicator, libnotify, keybinder on X11.
+packages+=(libgtk-3-dev libx11-dev libnotify-dev libkeybinder-3.0-dev libayatana-appindicator3-dev)
+# Their tests and the player's: a virtual display in a session bus of its own, a notification area (trayer),
+# a notification service (dunst), key and mouse input (xdotool), screenshots (imagemagick), nginx.
+for option in "$@"; do
+  if [ "$option" = --tests ]; then packages+=(xvfb xauth dbus dbus-x11 trayer dunst xdotool imagemagick nginx); fi
 done
 
 missing=()
