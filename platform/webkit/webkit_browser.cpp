@@ -241,7 +241,8 @@ gboolean WebKitBrowser::on_script_dialog(WebKitWebView*, WebKitScriptDialog*, gp
     return static_cast<WebKitBrowser*>(self)->silent_ ? TRUE : FALSE;
 }
 
-void WebKitBrowser::on_frame_menu(WebKitUserContentManager*, JSCValue* frame, gpointer self) {
+void WebKitBrowser::on_frame_menu(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self) {
+    JSCValue* frame = webkit_javascript_result_get_js_value(message);
     const double index = jsc_value_is_number(frame) ? jsc_value_to_double(frame) : -1;
     static_cast<WebKitBrowser*>(self)->menu_frame_ = index >= 0 && index < 1e6 ? static_cast<int>(index) : -1;
 }

@@ -44,7 +44,7 @@ private:
     static gboolean on_context_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult* hit,
                                     gpointer self);
     static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog*, gpointer self);
-    static void on_frame_menu(WebKitUserContentManager*, JSCValue* frame, gpointer self);
+    static void on_frame_menu(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self);
 
     bool navigates(WebKitNavigationPolicyDecision* decision);
     void http_error(WebKitResponsePolicyDecision* decision);
