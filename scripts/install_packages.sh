@@ -8,11 +8,15 @@ packages=(
   libfreetype-dev fonts-wqy-microhei fontconfig
   libcurl4-openssl-dev
 )
+# Browser panes on WebKitGTK 4.1 (brings GTK 3 and libsoup 3, whose server serves the program folder to the panes).
+packages+=(libwebkit2gtk-4.1-dev)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
   case "$option" in
-    --tests) packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
+    # The panes' tests: a virtual display with its own session bus, clicks and screenshots.
+    --tests) packages+=(xvfb xauth dbus dbus-x11 xdotool imagemagick)
+      packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
   esac
 done
