@@ -47,6 +47,52 @@ TEST_F(WebPaneTest, OwnLoadIsNotOfferedAgain) {
     EXPECT_EQ(events.log, (std::vector<std::string>{"begin", "complete"}));
     EXPECT_TRUE(shown_uri(browser).starts_with(browsers_.served_base()));
     EXPECT_EQ(eval(browser, "document.getElementById('next').innerText"), "next");
+    // Flash content through Ruffle needs a valid language tag, which the process locale is not.
+    EXPECT_EQ(eval(browser, "navigator.language"), "zh-CN");
+}
+
+// A site that sends every request on to one address.
+class Redirector {
+public:
+    explicit Redirector(std::string target) : target_(std::move(target)) {
+        soup_server_add_handler(
+            server_, nullptr,
+            [](SoupServer*, SoupServerMessage* message, const char*, GHashTable*, gpointer self) {
+                soup_server_message_set_redirect(message, SOUP_STATUS_FOUND, static_cast<Redirector*>(self)->target_.c_str());
+            },
+            this, nullptr);
+        soup_server_listen_local(server_, 0, SOUP_SERVER_LISTEN_IPV4_ONLY, nullptr);
+        GSList* uris = soup_server_get_uris(server_);
+        address_ = "http://127.0.0.1:" + std::to_string(g_uri_get_port(static_cast<GUri*>(uris->data))) + "/moved.htm";
+        g_slist_free_full(uris, reinterpret_cast<GDestroyNotify>(g_uri_unref));
+    }
+    ~Redirector() {
+        soup_server_disconnect(server_);
+        g_object_unref(server_);
+    }
+    const std::string& address() const { return address_; }
+
+private:
+    std::string target_;
+    std::string address_;
+    SoupServer* server_ = soup_server_new(nullptr, nullptr);
+};
+
+// A site's redirect belongs to the navigation already offered: the pane hears of the
+// address it asked for, or the link that was followed, once.
+TEST_F(WebPaneTest, RedirectsAreNotOfferedAgain) {
+    const Redirector redirector(browsers_.served_base() + "next.htm");
+    folder_.put("moved.htm", "<html><body><a id='moved' href='" + redirector.address() + "'>moved</a></body></html>");
+    RecordedEvents& events = fresh_events();
+    Browser& browser = pane(events);
+    ASSERT_TRUE(load_and_wait(browser, events, redirector.address()));
+    EXPECT_EQ(text(browser), "next page");
+    ASSERT_TRUE(load_and_wait(browser, events, folder_ / "moved.htm"));
+    events.log.clear();
+    eval(browser, "document.getElementById('moved').click()");
+    ASSERT_TRUE(run_until([&] { return events.has("complete"); }));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"navigates " + redirector.address(), "begin", "complete"}));
+    EXPECT_EQ(text(browser), "next page");
 }
 
 // A link the user follows is offered with the behaviour's own address of the page; the
@@ -207,6 +253,19 @@ TEST_F(WebPaneTest, RightClicksReachTheMenuHandlersWithTheLink) {
     click(100, 300, 3);
     ASSERT_TRUE(run_until([&] { return events.log.size() == 2; }));
     EXPECT_EQ(events.log.back(), "frame menu 0");
+}
+
+// A private link in a frame of the site is offered like one in the top document.
+TEST_F(WebPaneTest, LinksInFramesAreOffered) {
+    RecordedEvents& events = fresh_events();
+    Browser& browser = pane(events, 0, 0, 600, 400);
+    ASSERT_TRUE(load_and_wait(browser, events, folder_ / "frames.htm"));
+    events.log.clear();
+    events.allow_navigation = false;
+    click(300 + 50, 80, 1);
+    ASSERT_TRUE(run_until([&] { return !events.log.empty(); }));
+    run_until([] { return false; }, 300);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"navigates eebovod://12"}));
 }
 
 TEST_F(WebPaneTest, PrintDrawsThePageAsItShows) {
