@@ -255,6 +255,29 @@ TEST_F(WebPaneTest, RightClicksReachTheMenuHandlersWithTheLink) {
     EXPECT_EQ(events.log.back(), "frame menu 0");
 }
 
+// The handler's true lets the browser's own menu open; false keeps it shut.
+TEST_F(WebPaneTest, TheMenuHandlersAnswerDecidesWhetherTheMenuOpens) {
+    for (const bool show : {true, false}) {
+        SCOPED_TRACE(show ? "shown" : "suppressed");
+        RecordedEvents& events = fresh_events();
+        Browser& browser = pane(events, 0, 0, 600, 400);
+        ASSERT_TRUE(load_and_wait(browser, events, index()));
+        bool dismissed = false;
+        g_signal_connect_swapped(view(browser), "context-menu-dismissed",
+                                 G_CALLBACK(+[](bool* flag) { *flag = true; }), &dismissed);
+        events.show_menu = show;
+        click(300, 300, 3);
+        ASSERT_TRUE(run_until([&] { return events.has("menu"); }));
+        if (show) screenshot("menu_shown");
+        run_until([] { return false; }, 300);
+        ASSERT_EQ(std::system("xdotool key Escape"), 0);
+        run_until([&] { return dismissed; }, show ? 5000 : 500);
+        EXPECT_EQ(dismissed, show);
+        g_signal_handlers_disconnect_by_data(view(browser), &dismissed);
+        panes_.clear();
+    }
+}
+
 // A private link in a frame of the site is offered like one in the top document.
 TEST_F(WebPaneTest, LinksInFramesAreOffered) {
     RecordedEvents& events = fresh_events();
