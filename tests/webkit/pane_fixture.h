@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ struct RecordedEvents : BrowserEvents {
     bool allow_navigation = true;
     bool allow_window = true;
     bool show_menu = false;
+    // Runs inside download_complete, as the behaviour's handlers do.
+    std::function<void()> on_complete;
 
     bool page_navigates(const std::string& url) override {
         log.push_back("navigates " + url);
@@ -35,7 +38,10 @@ struct RecordedEvents : BrowserEvents {
         log.push_back("error " + url + " " + std::to_string(status));
     }
     void download_begin() override { log.push_back("begin"); }
-    void download_complete() override { log.push_back("complete"); }
+    void download_complete() override {
+        log.push_back("complete");
+        if (on_complete) on_complete();
+    }
     bool context_menu() override {
         log.push_back("menu");
         return show_menu;

@@ -243,8 +243,12 @@ TEST_F(WebPaneTest, RightClicksReachTheMenuHandlersWithTheLink) {
     ASSERT_TRUE(run_until([&] { return events.log.size() == 2; }));
     EXPECT_EQ(browser.active_href(), "");
 
+    // The behaviour asks for the frames when the document has completed.
+    std::vector<std::string> frames;
+    events.on_complete = [&] { frames = browser.frame_names(); };
     ASSERT_TRUE(load_and_wait(browser, events, folder_ / "frames.htm"));
-    EXPECT_EQ(browser.frame_names(), (std::vector<std::string>{"menu", "main"}));
+    events.on_complete = nullptr;
+    EXPECT_EQ(frames, (std::vector<std::string>{"menu", "main"}));
     events.log.clear();
     click(300 + 50, 30, 3);
     ASSERT_TRUE(run_until([&] { return !events.log.empty(); }));
