@@ -32,12 +32,12 @@ std::string LocalAddresses::to_uri(const std::string& address) const {
     if (!address.starts_with('/')) return address;
     const auto [path, rest] = split_path(address);
     const std::string inside = folder_ + "/";
-    if (path.starts_with(inside)) return served_base_ + escape_path(path.substr(inside.size())) + rest;
+    if (!served_base_.empty() && path.starts_with(inside)) return served_base_ + escape_path(path.substr(inside.size())) + rest;
     return std::string(file_scheme) + escape_path(path) + rest;
 }
 
 std::string LocalAddresses::to_address(const std::string& uri) const {
-    if (uri.starts_with(served_base_)) {
+    if (!served_base_.empty() && uri.starts_with(served_base_)) {
         const auto [path, rest] = split_path(uri.substr(served_base_.size()));
         return folder_ + "/" + unescape(path) + rest;
     }

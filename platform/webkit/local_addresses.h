@@ -8,7 +8,8 @@ namespace desktop {
 
 class LocalAddresses {
 public:
-    // served_base: the server's address of the folder, ending in "/".
+    // served_base: the server's address of the folder, ending in "/"; empty when there is
+    // no server, and the folder is read as file: addresses too.
     LocalAddresses(std::string folder, std::string served_base);
 
     // The address a pane loads for address; addresses that are not paths stay as they are.

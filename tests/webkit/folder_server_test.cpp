@@ -32,6 +32,7 @@ protected:
         root_.put("program/app/flash.htm", "<html>game</html>");
         root_.put("program/ruffle/core.wasm", std::string("\0asm\1\0\0\0", 8));
         root_.put("program/digits.txt", "0123456789");
+        root_.put("program/app/游戏.htm", "chinese name");
         std::filesystem::create_symlink(root_ / "outside.txt", root_ / "program/link.txt");
     }
 
@@ -92,6 +93,9 @@ TEST_F(FolderServerTest, ServesTheFolderWithTypesAndNoReferrer) {
     EXPECT_EQ(wasm.status, 200);
     EXPECT_EQ(wasm.body, std::string("\0asm\1\0\0\0", 8));
     EXPECT_TRUE(wasm.has("Content-Type: application/wasm")) << wasm.head;
+    const Answer named = get(secret_path() + "app/%E6%B8%B8%E6%88%8F.htm");
+    EXPECT_EQ(named.status, 200);
+    EXPECT_EQ(named.body, "chinese name");
 }
 
 TEST_F(FolderServerTest, AnswersRangeRequests) {

@@ -34,6 +34,12 @@ TEST(LocalAddresses, PathsMapToThePanesAddressesAndBack) {
     }
 }
 
+TEST(LocalAddresses, WithoutAServerTheFolderIsReadAsFiles) {
+    const desktop::LocalAddresses addresses("/opt/tornavi", "");
+    EXPECT_EQ(addresses.to_uri("/opt/tornavi/app/flash.htm?12"), "file:///opt/tornavi/app/flash.htm?12");
+    EXPECT_EQ(addresses.to_address("http://site/game/"), "http://site/game/");
+}
+
 TEST(LocalAddresses, BrokenEscapesStayAsTheyAre) {
     EXPECT_EQ(desktop::unescape("a%zz%4"), "a%zz%4");
     EXPECT_EQ(desktop::unescape("%41%e6%B8%b8"), "A游");
