@@ -12,11 +12,15 @@ packages=(
 packages+=(xdg-utils)
 # The desktop's player: GStreamer's playbin with its gtksink picture, and the elements that read and decode media.
 packages+=(libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-gtk3 gstreamer1.0-libav)
+# Browser panes on WebKitGTK 4.1 (brings GTK 3 and libsoup 3, whose server serves the program folder to the panes).
+packages+=(libwebkit2gtk-4.1-dev)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
   case "$option" in
-    --tests) packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
+    # The panes' tests: a virtual display with its own session bus, clicks and screenshots.
+    --tests) packages+=(xvfb xauth dbus dbus-x11 xdotool imagemagick)
+      packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
   esac
 done
