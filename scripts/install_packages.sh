@@ -8,6 +8,10 @@ packages=(
   libfreetype-dev fonts-wqy-microhei fontconfig
   libcurl4-openssl-dev
 )
+# The demo site: its server (cpp-httplib, whose header pulls in OpenSSL, zlib and Brotli), and
+# GStreamer for the clips the build makes (VP8, Vorbis, WebM, and textoverlay from -x).
+packages+=(libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
+           gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-x)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
