@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,8 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string read_file(const fs::path& path) {
+// The catalogue's text; a missing one leaves the site without films or games, and says so.
+std::string read_catalogue(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
+    if (!in) std::cerr << "demo_site: no catalogue at " << path.string() << "\n";
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -99,14 +103,15 @@ void serve_answers(httplib::Server& server, SiteState& state) {
         text_answer(res, site::episode_answer(state.films, req.get_param_value("id"), req.get_param_value("v"),
                                               req.get_param_value("v1"), state.address + "video/"));
     });
-    for (const auto& [path, section] : {std::pair{"/video/lib/wen.txt", site::Section::video},
-                                        {"/game/lib/wen.txt", site::Section::game}})
-        server.Get(path, [&state, section](const httplib::Request&, httplib::Response& res) {
+    for (const auto& manifest : {std::pair{"/video/lib/wen.txt", site::Section::video},
+                                 {"/game/lib/wen.txt", site::Section::game}})
+        server.Get(manifest.first, [&state, section = manifest.second](const httplib::Request&, httplib::Response& res) {
             text_answer(res, site::manifest_answer(section, state.manifest));
         });
-    for (const auto& [path, section] :
+    for (const auto& statistics :
          {std::pair{"/video/tj/tj.asp", site::Section::video}, {"/game/tj/tj.asp", site::Section::game}})
-        server.Get(path, [&state, section](const httplib::Request& req, httplib::Response& res) {
+        server.Get(statistics.first, [&state, section = statistics.second](const httplib::Request& req,
+                                                                           httplib::Response& res) {
             const std::string line = site::statistics_line(section, req.get_param_value("id"), std::time(nullptr));
             const std::lock_guard lock(state.log_lock);
             std::ofstream(state.log, std::ios::app | std::ios::binary) << line;
@@ -130,18 +135,27 @@ void serve_answers(httplib::Server& server, SiteState& state) {
 }
 
 // SIGINT and SIGTERM stop the server from a thread of their own: a signal handler may
-// not call into it.
-std::thread stop_on_signal(httplib::Server& server) {
+// not call into it. A stop asked for before the server listens would be lost, so the
+// thread waits for it to listen, or for main to say that it no longer will.
+std::thread stop_on_signal(httplib::Server& server, const std::atomic<bool>& listen_over) {
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    return std::thread([&server, signals] {
+    return std::thread([&server, &listen_over, signals] {
         int received = 0;
         sigwait(&signals, &received);
+        while (!server.is_running() && !listen_over) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         server.stop();
     });
+}
+
+// Wakes the stopping thread when the server ends by itself, and waits for it.
+void end_stopper(std::thread& stopper, std::atomic<bool>& listen_over) {
+    listen_over = true;
+    pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
 }
 
 }  // namespace
@@ -162,28 +176,26 @@ int main(int argc, char** argv) {
     }
     SiteState state;
     const fs::path films = fs::path(options.data) / "films.txt", games = fs::path(options.data) / "games.txt";
-    state.films = report_skipped(site::read_films(read_file(films)), films);
-    state.games = report_skipped(site::read_games(read_file(games)), games);
+    state.films = report_skipped(site::read_films(read_catalogue(films)), films);
+    state.games = report_skipped(site::read_games(read_catalogue(games)), games);
     state.manifest = options.manifest;
     state.log = options.log;
 
     httplib::Server server;
-    std::thread stopper = stop_on_signal(server);
+    std::atomic<bool> listen_over = false;
+    std::thread stopper = stop_on_signal(server, listen_over);
     serve_files(server, root);
     serve_answers(server, state);
     const int port = options.port == 0 ? server.bind_to_any_port("127.0.0.1")
                                        : (server.bind_to_port("127.0.0.1", options.port) ? options.port : -1);
     if (port <= 0) {
         std::cerr << "demo_site: cannot listen on 127.0.0.1:" << options.port << "\n";
-        pthread_kill(stopper.native_handle(), SIGTERM);
-        stopper.join();
+        end_stopper(stopper, listen_over);
         return 1;
     }
     state.address = "http://127.0.0.1:" + std::to_string(port) + "/";
     std::cout << "demo site on " << state.address << " serving " << root.string() << std::endl;
     server.listen_after_bind();
-    // A stop from outside the signals (a failing listen) leaves the waiting thread behind.
-    pthread_kill(stopper.native_handle(), SIGTERM);
-    stopper.join();
+    end_stopper(stopper, listen_over);
     return 0;
 }

@@ -159,3 +159,62 @@ TEST_F(DemoSite, StopsOnTerm) {
 }
 
 }  // namespace
+
+namespace {
+
+// The site as the build makes it: every page the programs open, and a clip for every
+// episode of the catalogue, each one WebM.
+TEST(BuiltSite, HasEveryPageTheProgramsOpenAndEveryClip) {
+    TempFolder folder;
+    DemoSiteProcess site({"--root", DEMO_SITE_WWW, "--data", SITE_DATA_DIR, "--log", folder.file("stats.log")});
+    ASSERT_EQ(site.failure(), "");
+    const char* pages[] = {
+        "/",
+        "/video/",
+        "/video/pp.htm?101-1-1-%u6708-0",
+        "/video/play.htm?html5$$$x",
+        "/video/zx/",
+        "/video/yy/",
+        "/video/tv/",
+        "/video/tv/mp3.htm",
+        "/video/js/ads/qvodad.html",
+        "/video/js/ads/topad.html",
+        "/video/js/ads/fudong.html",
+        "/video/js/ads/tui.html",
+        "/game/",
+        "/game/flash.htm?x",
+        "/game/yy/",
+        "/game/music/",
+        "/game/js/ads/topad.html",
+        "/game/js/ads/fudong.html",
+        "/game/js/ads/tui.html",
+        "/vendor/qvod/",
+    };
+    for (const char* page : pages) {
+        const RawAnswer answer = get(site.port(), page);
+        EXPECT_EQ(answer.status, 200) << page;
+        EXPECT_EQ(answer.header("content-type"), "text/html; charset=utf-8") << page;
+        EXPECT_NE(answer.body.find("<meta charset=\"utf-8\">"), std::string::npos) << page;
+    }
+    const std::string films = get(site.port(), "/video/films.asp").body;
+    int clips = 0;
+    for (std::size_t at = 0; (at = films.find("\"id\":", at)) != std::string::npos; ++at) {
+        const int id = std::stoi(films.substr(at + 5));
+        for (int episode = 1;; ++episode) {
+            const std::string answer = codepage::from_ansi(
+                get(site.port(), "/video/h.asp?id=" + std::to_string(id) + "&v=1&v1=" + std::to_string(episode)).body);
+            if (answer == "1") break;
+            const std::size_t link = answer.find("$http://127.0.0.1:");
+            ASSERT_NE(link, std::string::npos) << answer;
+            const std::size_t path = answer.find('/', link + 18);
+            const RawAnswer clip = get(site.port(), answer.substr(path, answer.rfind('$') - path));
+            EXPECT_EQ(clip.status, 200) << answer;
+            EXPECT_EQ(clip.header("content-type"), "video/webm") << answer;
+            EXPECT_EQ(clip.body.substr(0, 4), "\x1a\x45\xdf\xa3") << answer;
+            ++clips;
+        }
+    }
+    EXPECT_GT(clips, 0);
+}
+
+}  // namespace
