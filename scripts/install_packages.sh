@@ -14,6 +14,10 @@ packages+=(xdg-utils)
 packages+=(libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-gtk3 gstreamer1.0-libav)
 # Browser panes on WebKitGTK 4.1 (brings GTK 3 and libsoup 3, whose server serves the program folder to the panes).
 packages+=(libwebkit2gtk-4.1-dev)
+# The demo site: its server (cpp-httplib, whose header pulls in OpenSSL, zlib and Brotli), and
+# GStreamer for the clips the build makes (VP8, Vorbis, WebM, and textoverlay from -x).
+packages+=(libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
+           gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-x)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
