@@ -19,6 +19,8 @@ dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' >"$scratch/contents"
 expected=(
   /usr/lib/pelmora/play
   /usr/lib/tornavi/play
+  /usr/lib/tornavi/app/flash.htm
+  /usr/lib/tornavi/app/ruffle/ruffle.js
   /usr/bin/pelmora
   /usr/bin/tornavi
   /usr/bin/pelmora-site
@@ -67,6 +69,7 @@ mkdir -p "$home"
 echo start | HOME="$home" XDG_DATA_HOME="$home/data" "$root/usr/bin/tornavi" --headless >"$scratch/run.log" 2>&1 ||
   fail "the installed game box did not run: $(cat "$scratch/run.log")"
 [ -f "$home/data/tornavi/config.ini" ] || fail "the game box wrote no settings into the user's folder"
+[ -f "$home/data/tornavi/app/flash.htm" ] || fail "the launcher did not give the user's folder the page of downloaded games"
 [ ! -e "$home/data/tornavi/play" ] || fail "the launcher copied the program into the user's folder"
 
 # Remove it again.
