@@ -42,6 +42,10 @@ public:
     bool Enabled = true;
     std::string ToolTipText;
     Pointer MousePointer = Pointer::normal;
+    // The picture or frame the control lies in, nullptr for the form itself: its Left and
+    // Top count from the container's top-left corner, it shows only inside the container,
+    // and a hidden container hides it.
+    Control* Container = nullptr;
 
     // Places the control: position and size in its container's pixels.
     void Move(int left, int top, int width, int height) {
