@@ -271,6 +271,8 @@ void FormWindow::press(const GdkEventButton& event) {
         return;
     }
     if (event.type != GDK_BUTTON_PRESS) return;
+    // A press whose release the system took (a move or resize by the mouse) is over.
+    pressed_ = false;
     bool to_form = false;
     forms::Control* control = target_at(x, y, to_form);
     pressed_ = true;
@@ -320,6 +322,7 @@ void FormWindow::release(const GdkEventButton& event) {
 
 void FormWindow::motion(const GdkEventMotion& event) {
     const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
+    if (held(event.state) == forms::MouseButton::none) pressed_ = false;
     bool to_form = false;
     forms::Control* control = target_at(x, y, to_form);
     const forms::MouseEvent e{held(event.state), shift_state(event.state), static_cast<float>(event.x),
