@@ -1,11 +1,15 @@
 // The game box's executable `play`.
 #include "gamebox/constants.h"
 #include "gamebox/main_mod.h"
+#include "platform/gtk/run_program.h"
 #include "platform/headless/play_command.h"
 #include "skins/gamebox_resources.h"
 
 int main(int argc, char** argv) {
     const skins::GameboxResources resources;
+    const auto on_desktop = [&resources](const headless::PlayOptions& options) {
+        return desktop::run_program<gamebox::GameBox, gamebox::Main_Mod::Main>(options, resources);
+    };
     return headless::play_main<gamebox::GameBox, gamebox::Main_Mod::Main>(argc, argv, gamebox::default_site_url,
-                                                                          resources);
+                                                                          resources, on_desktop);
 }
