@@ -9,6 +9,16 @@ namespace desktop {
 
 namespace {
 
+const char* icon_name(Icon icon) {
+    switch (icon) {
+        case Icon::question: return "dialog-question";
+        case Icon::error: return "dialog-error";
+        case Icon::info: return "dialog-information";
+        case Icon::none: break;
+    }
+    return nullptr;
+}
+
 GtkMessageType type_of(Icon icon) {
     switch (icon) {
         case Icon::question: return GTK_MESSAGE_QUESTION;
@@ -52,6 +62,15 @@ Answer GtkDialogs::message_box(const std::string& text, Buttons buttons, Icon ic
     GtkWidget* dialog =
         gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, type_of(icon), GTK_BUTTONS_NONE, "%s", text.c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
+    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    if (const char* name = icon_name(icon)) {
+        // The box shows the icon it was asked for beside its text, as the programs' boxes do.
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        GtkWidget* image = gtk_image_new_from_icon_name(name, GTK_ICON_SIZE_DIALOG);
+        gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), image);
+        gtk_widget_show(image);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+    }
     gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
     switch (buttons) {
         case Buttons::ok: gtk_dialog_add_button(GTK_DIALOG(dialog), "确定", GTK_RESPONSE_OK); break;
