@@ -8,11 +8,16 @@ packages=(
   libfreetype-dev fonts-wqy-microhei fontconfig
   libcurl4-openssl-dev
 )
+# The desktop windows: GTK 3 (with cairo, pango and the icon theme of its message boxes).
+packages+=(libgtk-3-dev adwaita-icon-theme)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
   case "$option" in
-    --tests) packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
+    --tests) packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}")
+      # The desktop windows' tests: a virtual display and session bus, the mouse and keys
+      # driven by xdotool, screenshots taken by imagemagick's import.
+      packages+=(xvfb xauth dbus dbus-x11 xdotool imagemagick) ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
   esac
 done
