@@ -71,6 +71,16 @@ void BA2::create_controls() {
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     cmdApply.Click = [this] { cmdApply_Click(); };
 
+    // The body holds the tab column and the two pages; the buttons lie over its foot.
+    Pic6.Container = Pic2.Container = pic4.Container = &Pic1;
+    Pic3.Container = &Pic6;
+    Im1.Container = &Pic3;
+    for (auto& tab : lc) tab->Container = &Pic3;
+    for (auto& box : Check1)
+        if (box) box->Container = &pic4;
+    for (auto& label : L1)
+        if (label) label->Container = &Pic2;
+    for (int i = 0; i < 3; ++i) L1[i]->Container = &pic4;
     add(ni_name);
     add(guan);
     for (auto& tab : lc) add(*tab);
