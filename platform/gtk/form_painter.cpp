@@ -129,22 +129,35 @@ void draw_control(cairo_t* cr, const forms::Control& c, const Box& b) {
     }
 }
 
-void draw_inside(cairo_t* cr, const forms::Form& form, const forms::Control* container) {
+bool skipped(const forms::Control& c) { return dynamic_cast<const forms::Timer*>(&c) || is_native(c); }
+
+// Calls visit for each control inside container in the order they lie: windowless ones
+// on the container first, then windowed ones, later over earlier.
+template <class Visit>
+void for_each_inside(const forms::Form& form, const forms::Control* container, const Visit& visit) {
     for (const bool windowless : {true, false})
-        for (const forms::Control* c : form.controls()) {
-            if (c->Container != container || is_windowless(*c) != windowless) continue;
-            if (dynamic_cast<const forms::Timer*>(c) || dynamic_cast<const forms::WebPane*>(c) ||
-                dynamic_cast<const forms::PlayerHost*>(c))
-                continue;
-            const auto at = place(form, *c);
-            if (!at || at->shown.empty()) continue;
-            cairo_save(cr);
-            cairo_rectangle(cr, at->shown.x0, at->shown.y0, at->shown.x1 - at->shown.x0, at->shown.y1 - at->shown.y0);
-            cairo_clip(cr);
-            draw_control(cr, *c, at->own);
-            draw_inside(cr, form, c);
-            cairo_restore(cr);
-        }
+        for (const forms::Control* c : form.controls())
+            if (c->Container == container && is_windowless(*c) == windowless && !dynamic_cast<const forms::Timer*>(c))
+                visit(*c);
+}
+
+void draw_tree(cairo_t* cr, const forms::Form& form, const forms::Control& c) {
+    if (skipped(c)) return;
+    const auto at = place(form, c);
+    if (!at || at->shown.empty()) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, at->shown.x0, at->shown.y0, at->shown.x1 - at->shown.x0, at->shown.y1 - at->shown.y0);
+    cairo_clip(cr);
+    draw_control(cr, c, at->own);
+    for_each_inside(form, &c, [&](const forms::Control& inner) { draw_tree(cr, form, inner); });
+    cairo_restore(cr);
+}
+
+void stack(const forms::Form& form, const forms::Control* container, std::vector<const forms::Control*>& order) {
+    for_each_inside(form, container, [&](const forms::Control& c) {
+        order.push_back(&c);
+        stack(form, &c, order);
+    });
 }
 
 }  // namespace
@@ -155,7 +168,19 @@ void paint_form(cairo_t* cr, const forms::Form& form) {
     cairo_paint(cr);
     paint_image(cr, form.surface, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    draw_inside(cr, form, nullptr);
+    for_each_inside(form, nullptr, [&](const forms::Control& c) { draw_tree(cr, form, c); });
+}
+
+void paint_control(cairo_t* cr, const forms::Form& form, const forms::Control& control) { draw_tree(cr, form, control); }
+
+bool is_native(const forms::Control& control) {
+    return dynamic_cast<const forms::WebPane*>(&control) || dynamic_cast<const forms::PlayerHost*>(&control);
+}
+
+std::vector<const forms::Control*> stacking_order(const forms::Form& form) {
+    std::vector<const forms::Control*> order;
+    stack(form, nullptr, order);
+    return order;
 }
 
 }  // namespace desktop

@@ -9,6 +9,9 @@
 #include "platform/gtk/key_codes.h"
 #include "platform/gtk/native_view.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace desktop {
 
 namespace {
@@ -83,6 +86,7 @@ FormWindow::FormWindow(forms::Form& form, FormWindows& windows)
     g_signal_connect(window_, "key-press-event", G_CALLBACK(on_key), this);
     g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
     g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
     gtk_widget_show(layout_);
 }
 
@@ -105,6 +109,15 @@ GdkWindow* FormWindow::content() const { return gtk_layout_get_bin_window(GTK_LA
 void FormWindow::hide() {
     gtk_widget_hide(window_);
     shown_ = false;
+}
+
+void FormWindow::paint_now() {
+    GdkWindow* window = gtk_widget_get_window(window_);
+    if (!window || !shown_) return;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gdk_window_process_updates(window, TRUE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    gdk_display_flush(gdk_window_get_display(window));
 }
 
 void FormWindow::set_shape(cairo_region_t* region) {
@@ -132,14 +145,72 @@ void FormWindow::sync() {
     if (!visible && shown_) gtk_widget_hide(window_);
     shown_ = visible;
     if (visible && state_ != form_.window_state()) {
-        if (form_.window_state() == forms::WindowState::minimized)
+        if (form_.window_state() == forms::WindowState::minimized) {
+            restore_state_ = state_.value_or(forms::WindowState::normal);
             gtk_window_iconify(window());
-        else if (state_ == forms::WindowState::minimized)
+        } else if (state_ == forms::WindowState::minimized)
             gtk_window_deiconify(window());
         state_ = form_.window_state();
     }
     sync_native_views();
+    sync_overlays();
     gtk_widget_queue_draw(layout_);
+}
+
+void FormWindow::sync_overlays() {
+    std::vector<Box> natives;
+    std::vector<const forms::Control*> raised;
+    for (const forms::Control* c : stacking_order(form_)) {
+        const auto at = place(form_, *c);
+        if (!at || at->shown.empty()) continue;
+        if (is_native(*c)) {
+            const auto clip = clips_.find(c);
+            if (clip != clips_.end()) natives.push_back(at->shown);
+            continue;
+        }
+        if (is_windowless(*c)) continue;
+        // What a raised control holds is drawn with it.
+        bool inside_raised = false;
+        for (const forms::Control* holder = c->Container; holder && !inside_raised; holder = holder->Container)
+            inside_raised = std::find(raised.begin(), raised.end(), holder) != raised.end();
+        if (inside_raised) continue;
+        const Box& b = at->shown;
+        const bool covers = std::any_of(natives.begin(), natives.end(), [&](const Box& n) {
+            return b.x0 < n.x1 && n.x0 < b.x1 && b.y0 < n.y1 && n.y0 < b.y1;
+        });
+        if (covers) raised.push_back(c);
+    }
+    for (auto& [control, overlay] : overlays_)
+        if (std::find(raised.begin(), raised.end(), control) == raised.end()) gtk_widget_hide(overlay->widget);
+    for (const forms::Control* c : raised) {
+        auto& overlay = overlays_[c];
+        if (!overlay) {
+            overlay = std::make_unique<Overlay>(Overlay{this, c, gtk_drawing_area_new()});
+            g_signal_connect(overlay->widget, "draw", G_CALLBACK(on_draw_overlay), overlay.get());
+            gtk_layout_put(GTK_LAYOUT(layout_), overlay->widget, 0, 0);
+        }
+        const Box b = place(form_, *c)->shown;
+        gtk_layout_move(GTK_LAYOUT(layout_), overlay->widget, b.x0, b.y0);
+        gtk_widget_set_size_request(overlay->widget, b.x1 - b.x0, b.y1 - b.y0);
+        gtk_widget_show(overlay->widget);
+        if (GdkWindow* window = gtk_widget_get_window(overlay->widget)) gdk_window_raise(window);
+        gtk_widget_queue_draw(overlay->widget);
+    }
+}
+
+gboolean FormWindow::on_draw_overlay(GtkWidget*, cairo_t* cr, gpointer data) {
+    const auto& overlay = *static_cast<Overlay*>(data);
+    const auto at = place(overlay.window->form_, *overlay.control);
+    if (!at) return TRUE;
+    cairo_translate(cr, -at->shown.x0, -at->shown.y0);
+    paint_control(cr, overlay.window->form_, *overlay.control);
+    return TRUE;
+}
+
+std::pair<double, double> FormWindow::local(double x_root, double y_root) const {
+    int x = 0, y = 0;
+    if (GdkWindow* window = content()) gdk_window_get_origin(window, &x, &y);
+    return {x_root - x, y_root - y};
 }
 
 void FormWindow::sync_native_views() {
@@ -232,6 +303,21 @@ gboolean FormWindow::on_delete(GtkWidget*, GdkEvent*, gpointer) {
     return TRUE;
 }
 
+gboolean FormWindow::on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+    auto& window = *static_cast<FormWindow*>(self);
+    // A minimised window the user brought back from the task bar is the form restored.
+    const bool iconified = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    if ((event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) && !iconified &&
+        window.form_.window_state() == forms::WindowState::minimized) {
+        FormWindows& windows = window.windows_;
+        windows.begin_delivery();
+        window.state_ = window.restore_state_;
+        window.form_.set_window_state(window.restore_state_);
+        windows.end_delivery();
+    }
+    return FALSE;
+}
+
 forms::Control* FormWindow::target_at(int x, int y, bool& to_form) {
     const FormWindows::Capture capture = windows_.capture;
     if (capture.form == &form_) {
@@ -260,7 +346,8 @@ void FormWindow::deliver(forms::Control* control, void (*raise)(forms::Control&,
 }
 
 void FormWindow::press(const GdkEventButton& event) {
-    const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
+    const auto [ex, ey] = local(event.x_root, event.y_root);
+    const int x = static_cast<int>(ex), y = static_cast<int>(ey);
     gtk_widget_grab_focus(layout_);
     if (event.type == GDK_2BUTTON_PRESS) {
         forms::Control* control = control_at(form_, x, y);
@@ -278,8 +365,8 @@ void FormWindow::press(const GdkEventButton& event) {
     pressed_ = true;
     press_control_ = control;
     press_on_form_ = to_form;
-    const forms::MouseEvent e{button_of(event.button), shift_state(event.state), static_cast<float>(event.x),
-                              static_cast<float>(event.y)};
+    const forms::MouseEvent e{button_of(event.button), shift_state(event.state), static_cast<float>(ex),
+                              static_cast<float>(ey)};
     deliver(
         control,
         [](forms::Control& c, const forms::MouseEvent& m) {
@@ -292,7 +379,8 @@ void FormWindow::press(const GdkEventButton& event) {
 }
 
 void FormWindow::release(const GdkEventButton& event) {
-    const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
+    const auto [ex, ey] = local(event.x_root, event.y_root);
+    const int x = static_cast<int>(ex), y = static_cast<int>(ey);
     bool to_form = false;
     forms::Control* control = target_at(x, y, to_form);
     const bool was_pressed = pressed_;
@@ -300,8 +388,8 @@ void FormWindow::release(const GdkEventButton& event) {
     const bool pressed_form = press_on_form_;
     pressed_ = false;
     press_control_ = nullptr;
-    const forms::MouseEvent e{button_of(event.button), shift_state(event.state), static_cast<float>(event.x),
-                              static_cast<float>(event.y)};
+    const forms::MouseEvent e{button_of(event.button), shift_state(event.state), static_cast<float>(ex),
+                              static_cast<float>(ey)};
     deliver(
         control,
         [](forms::Control& c, const forms::MouseEvent& m) {
@@ -321,12 +409,13 @@ void FormWindow::release(const GdkEventButton& event) {
 }
 
 void FormWindow::motion(const GdkEventMotion& event) {
-    const int x = static_cast<int>(event.x), y = static_cast<int>(event.y);
+    const auto [ex, ey] = local(event.x_root, event.y_root);
+    const int x = static_cast<int>(ex), y = static_cast<int>(ey);
     if (held(event.state) == forms::MouseButton::none) pressed_ = false;
     bool to_form = false;
     forms::Control* control = target_at(x, y, to_form);
-    const forms::MouseEvent e{held(event.state), shift_state(event.state), static_cast<float>(event.x),
-                              static_cast<float>(event.y)};
+    const forms::MouseEvent e{held(event.state), shift_state(event.state), static_cast<float>(ex),
+                              static_cast<float>(ey)};
     deliver(
         control,
         [](forms::Control& c, const forms::MouseEvent& m) {

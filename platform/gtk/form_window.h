@@ -5,6 +5,8 @@
 #include <gtk/gtk.h>
 
 #include <map>
+#include <memory>
+#include <utility>
 #include <optional>
 
 #include "platform/forms/form.h"
@@ -23,6 +25,8 @@ public:
     // Brings the window in line with its form.
     void sync();
     void hide();
+    // Draws what is waiting to be drawn now, without the main loop.
+    void paint_now();
     GtkWindow* window() const { return GTK_WINDOW(window_); }
     // The drawing area's window, where the mouse is and menus are placed.
     GdkWindow* content() const;
@@ -36,6 +40,7 @@ private:
     static gboolean on_key(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer self);
     static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
+    static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self);
 
     void press(const GdkEventButton& event);
     void release(const GdkEventButton& event);
@@ -46,6 +51,11 @@ private:
     void deliver(forms::Control* control, void (*raise)(forms::Control&, const forms::MouseEvent&),
                  void (*raise_form)(forms::Form&, const forms::MouseEvent&), forms::MouseEvent event);
     void sync_native_views();
+    // Pictures that lie over a native view get a widget of their own above it.
+    void sync_overlays();
+    static gboolean on_draw_overlay(GtkWidget*, cairo_t* cr, gpointer overlay);
+    // A point of the screen in the window's pixels.
+    std::pair<double, double> local(double x_root, double y_root) const;
     void update_cursor(int x, int y);
 
     forms::Form& form_;
@@ -55,6 +65,12 @@ private:
     // Each native view sits in a box of its own that shows only the part of it its
     // holder lets show.
     std::map<const forms::Control*, GtkWidget*> clips_;
+    struct Overlay {
+        FormWindow* window;
+        const forms::Control* control;
+        GtkWidget* widget;
+    };
+    std::map<const forms::Control*, std::unique_ptr<Overlay>> overlays_;
     cairo_region_t* shape_ = nullptr;
     // The press that Click and MouseUp refer to.
     bool pressed_ = false;
@@ -64,6 +80,8 @@ private:
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     bool shown_ = false;
     std::optional<forms::WindowState> state_;
+    // The state a minimised window goes back to.
+    forms::WindowState restore_state_ = forms::WindowState::normal;
     forms::Pointer cursor_ = forms::Pointer::normal;
 };
 

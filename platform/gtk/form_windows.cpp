@@ -31,6 +31,11 @@ void FormWindows::sync() {
     }
 }
 
+void FormWindows::paint_pending() {
+    sync();
+    for (auto& [form, window] : windows_) window->paint_now();
+}
+
 FormWindow* FormWindows::window_of(const forms::Form& form) {
     const auto it = windows_.find(&form);
     return it == windows_.end() || !form.loaded() ? nullptr : it->second.get();

@@ -28,6 +28,9 @@ public:
     // forms and brings every window in line with its form: shown or hidden, position,
     // size, state, title, native views and a redraw.
     void sync();
+    // Brings the windows in line with the forms and draws them now, running nothing else:
+    // for a wait that holds the window, such as a site request answered while it waits.
+    void paint_pending();
     // The window of a loaded form, nullptr before the next sync made it.
     FormWindow* window_of(const forms::Form& form);
     // The loaded form that holds control, nullptr when none does.

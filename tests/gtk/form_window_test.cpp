@@ -1,9 +1,10 @@
 // A small form on the desktop: drawn from the model (surfaces inside their containers,
 // a hidden container hiding what it holds, a label's text in the labels' font where the
-// model measured it), the mouse delivered to the control under it with its own
-// coordinates, capture, double clicks, keys as key codes, the window dragged by the
-// mouse, message boxes answered by a click, pop-up menu items running their handlers,
-// and the window following the form's size and going when the form unloads.
+// model measured it, a player as a native widget with a picture over it), the mouse
+// delivered to the control under it with its own coordinates, capture, double clicks,
+// keys as key codes, the window dragged by the mouse, message boxes answered by a click,
+// pop-up menu items running their handlers, and the window following the form's size
+// and going when the form unloads.
 #include <gtest/gtest.h>
 
 #include <gtk/gtk.h>
@@ -13,12 +14,15 @@
 
 #include "platform/fonts/label_font.h"
 #include "platform/forms/form.h"
+#include "platform/forms/player_host.h"
 #include "platform/forms/units.h"
 #include "platform/gtk/form_window.h"
 #include "platform/gtk/form_windows.h"
 #include "platform/gtk/glib_loop.h"
 #include "platform/gtk/gtk_dialogs.h"
 #include "platform/gtk/gtk_window_system.h"
+#include "platform/gtk/native_view.h"
+#include "platform/headless/simulated_player.h"
 #include "tests/gtk/display.h"
 
 namespace {
@@ -33,9 +37,30 @@ std::string mouse_text(const char* what, const forms::MouseEvent& e) {
            " " + std::to_string(static_cast<int>(e.button));
 }
 
+// A player whose video area is a magenta widget.
+class MagentaPlayer : public headless::SimulatedPlayer, public desktop::NativeView {
+public:
+    MagentaPlayer(headless::PlayerState& state, headless::EffectLog& log)
+        : SimulatedPlayer(state, log), area_(gtk_drawing_area_new()) {
+        g_object_ref_sink(area_);
+        g_signal_connect(area_, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, gpointer) {
+                             cairo_set_source_rgb(cr, 1, 0, 1);
+                             cairo_paint(cr);
+                             return TRUE;
+                         }),
+                         nullptr);
+    }
+    ~MagentaPlayer() override { g_object_unref(area_); }
+    GtkWidget* widget() override { return area_; }
+
+private:
+    GtkWidget* area_;
+};
+
 class Sample : public forms::Form {
 public:
-    explicit Sample(const TextMetrics& metrics) : Form("Sample") {
+    Sample(const TextMetrics& metrics, std::unique_ptr<Player> player)
+        : Form("Sample"), video("video", std::move(player)) {
         Caption = "Sample";
         Left = to_twips(100);
         Top = to_twips(80);
@@ -59,6 +84,13 @@ public:
         hidden_child.Container = &hidden;
         hidden_child.Move(5, 5, 20, 20);
         hidden_child.surface = forms::Image(20, 20, yellow);
+        // The player lies in the holder, a picture over part of it.
+        video.Container = cover.Container = &holder;
+        video.Move(100, 40, 90, 70);
+        cover.Move(150, 80, 30, 20);
+        cover.surface = forms::Image(30, 20, yellow);
+        add(video);
+        add(cover);
         for (forms::Control* c : std::initializer_list<forms::Control*>{&holder, &text, &inner, &hidden, &hidden_child}) {
             add(*c);
             c->MouseDown = [this, c](const forms::MouseEvent& e) { log.push_back(c->name() + " " + mouse_text("down", e)); };
@@ -80,7 +112,8 @@ public:
         add_menu(menu);
     }
 
-    forms::Picture holder{"holder"}, inner{"inner"}, hidden{"hidden"}, hidden_child{"hidden_child"};
+    forms::Picture holder{"holder"}, inner{"inner"}, hidden{"hidden"}, hidden_child{"hidden_child"}, cover{"cover"};
+    forms::PlayerHost video;
     forms::Label text{"text"};
     forms::MenuItem menu;
     std::vector<std::string> log;
@@ -123,10 +156,13 @@ protected:
     desktop::GlibLoop loop;
     desktop::FormWindows windows;
     desktop::GtkWindowSystem system{windows};
-    Sample form{font};
+    headless::PlayerState player;
+    headless::EffectLog log;
+    Sample form{font, std::make_unique<MagentaPlayer>(player, log)};
 };
 
 TEST_F(FormWindowTest, TheWindowShowsTheSurfacesInsideTheirContainersAndTheLabelWhereTheModelMeasuredIt) {
+    display::settle(300);
     const display::Screenshot shot("sample_form");
     ASSERT_TRUE(shot.taken());
     const auto pixel = [&](int x, int y) {
@@ -142,6 +178,8 @@ TEST_F(FormWindowTest, TheWindowShowsTheSurfacesInsideTheirContainersAndTheLabel
         {"the picture in the holder", 32, 52, green}, {"the picture's far corner", 20 + 59, 40 + 49, green},
         {"past the picture", 20 + 61, 40 + 51, grey}, {"a hidden holder", 242, 42, blue},
         {"the child of a hidden holder", 250, 50, blue},
+        {"the player's video", 20 + 105, 40 + 45, 0xFFFF00FF}, {"the player's far corner", 20 + 189, 40 + 109, 0xFFFF00FF},
+        {"the picture over the player", 20 + 160, 40 + 90, yellow},
     };
     for (const Case& c : cases) EXPECT_EQ(pixel(c.x, c.y), c.shows & 0xFFFFFF) << c.where;
 
@@ -226,6 +264,15 @@ TEST_F(FormWindowTest, TheWindowMovesWithTheMouseWhenTheFormAsksForAMove) {
     ASSERT_TRUE(display::xdotool({"mouseup", "1"}));
     EXPECT_TRUE(display::run_until([&] { return form.Left == left + to_twips(60) && form.Top == top + to_twips(30); }))
         << form.Left << ", " << form.Top;
+}
+
+TEST_F(FormWindowTest, APaintWithoutTheLoopShowsWhatTheFormPaintedSince) {
+    form.inner.surface = forms::Image(50, 40, red);
+    windows.paint_pending();
+    const display::Screenshot shot("sample_painted_while_waiting");
+    ASSERT_TRUE(shot.taken());
+    const auto [x, y] = at(35, 55);
+    EXPECT_EQ(shot.rgb(x, y), red & 0xFFFFFF);
 }
 
 TEST_F(FormWindowTest, TheWindowFollowsTheFormsSizeAndGoesWhenTheFormUnloads) {
