@@ -113,6 +113,7 @@ void BA1::create_controls() {
     const std::string_view tab_texts[] = {texts::tab_recent, texts::tab_favourite, texts::tab_downloaded};
     for (int i = 0; i < static_cast<int>(lc.size()); ++i) {
         lc[i] = std::make_unique<forms::Label>("lc", i);
+        lc[i]->BackStyle = 1;  // a tab: its back colour shows which one is chosen
         lc[i]->Caption = tab_texts[i];
     }
 

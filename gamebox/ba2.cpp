@@ -39,6 +39,7 @@ void BA2::create_controls() {
     const std::string_view tabs[] = {settings_texts::tab_about, settings_texts::tab_settings};
     for (int i = 0; i < static_cast<int>(lc.size()); ++i) {
         lc[i] = std::make_unique<forms::Label>("lc", i);
+        lc[i]->BackStyle = 1;  // a tab: its back colour shows which one is chosen
         lc[i]->Caption = tabs[i];
         lc[i]->Click = [this, i] { lc_Click(i); };
     }

@@ -32,6 +32,7 @@ BA3::BA3(Platform& platform) : forms::Form("BA3"), platform_(platform) {
 void BA3::create_controls() {
     for (int i = 0; i < static_cast<int>(d_z.size()); ++i) {
         d_z[i] = std::make_unique<forms::Label>("d_z", i);
+        d_z[i]->BackStyle = 1;  // a tab: its back colour shows which one is chosen
         d_z[i]->Caption = settings_texts::pages[i];
         d_z[i]->Move(16 + 76 * i, 14, 72, 26);
         d_z[i]->Click = [this, i] { d_z_Click(i); };

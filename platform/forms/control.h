@@ -94,6 +94,8 @@ public:
     LabelCaption Caption{*this};
     std::uint32_t ForeColor = 0x000000;
     std::uint32_t BackColor = 0xFFFFFF;
+    // 0: the label's text stands on its container; 1: BackColor fills the label behind it.
+    int BackStyle = 0;
     // A label with AutoSize takes the size of its caption whenever the caption is set
     // or fit() runs; it needs metrics of the font it is drawn in.
     bool AutoSize = false;

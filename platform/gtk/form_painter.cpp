@@ -17,8 +17,20 @@ namespace {
 // The labels' font, the one the model measures them with.
 constexpr const char* label_family = "WenQuanYi Micro Hei";
 
-// Colours of the controls' properties are blue-green-red.
+// Colours of the controls' properties are blue-green-red, or with the top bit set the
+// desktop's colour of that number (13 the highlight, 14 its text, 15 a button's face...).
 void set_bgr(cairo_t* cr, std::uint32_t bgr) {
+    if (bgr & 0x80000000u) {
+        switch (bgr & 0xFF) {
+            case 5:   // window
+            case 14:  // highlighted text
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                return;
+            case 13: cairo_set_source_rgb(cr, 0.2, 0.6, 1.0); return;  // highlight
+            case 15: cairo_set_source_rgb(cr, 0.94, 0.94, 0.94); return;  // button face
+            default: cairo_set_source_rgb(cr, 0, 0, 0); return;  // texts
+        }
+    }
     cairo_set_source_rgb(cr, (bgr & 0xFF) / 255.0, ((bgr >> 8) & 0xFF) / 255.0, ((bgr >> 16) & 0xFF) / 255.0);
 }
 
@@ -81,7 +93,10 @@ void draw_control(cairo_t* cr, const forms::Control& c, const Box& b) {
         fill_box(cr, b);
         paint_image(cr, picture->surface, b.x0, b.y0);
     } else if (const auto* label = dynamic_cast<const forms::Label*>(&c)) {
-        // The skinned windows' labels stand on their pictures: only the text is drawn.
+        if (label->BackStyle == 1) {
+            set_bgr(cr, label->BackColor);
+            fill_box(cr, b);
+        }
         set_bgr(cr, label->ForeColor);
         draw_text(cr, label->Caption, b, label->WordWrap, false);
     } else if (const auto* line = dynamic_cast<const forms::Line*>(&c)) {

@@ -91,6 +91,12 @@ public:
         cover.surface = forms::Image(30, 20, yellow);
         add(video);
         add(cover);
+        // A label filled with its back colour (blue-green-red: red).
+        tab.BackStyle = 1;
+        tab.BackColor = 0x0000FF;
+        tab.Move(240, 150, 60, 20);
+        tab.Caption = "Tab";
+        add(tab);
         for (forms::Control* c : std::initializer_list<forms::Control*>{&holder, &text, &inner, &hidden, &hidden_child}) {
             add(*c);
             c->MouseDown = [this, c](const forms::MouseEvent& e) { log.push_back(c->name() + " " + mouse_text("down", e)); };
@@ -114,7 +120,7 @@ public:
 
     forms::Picture holder{"holder"}, inner{"inner"}, hidden{"hidden"}, hidden_child{"hidden_child"}, cover{"cover"};
     forms::PlayerHost video;
-    forms::Label text{"text"};
+    forms::Label text{"text"}, tab{"tab"};
     forms::MenuItem menu;
     std::vector<std::string> log;
 };
@@ -180,6 +186,7 @@ TEST_F(FormWindowTest, TheWindowShowsTheSurfacesInsideTheirContainersAndTheLabel
         {"the child of a hidden holder", 250, 50, blue},
         {"the player's video", 20 + 105, 40 + 45, 0xFFFF00FF}, {"the player's far corner", 20 + 189, 40 + 109, 0xFFFF00FF},
         {"the picture over the player", 20 + 160, 40 + 90, yellow},
+        {"a label's corner, on its holder", 20 + 80, 40 + 12, grey}, {"a filled label's corner", 241, 151, red},
     };
     for (const Case& c : cases) EXPECT_EQ(pixel(c.x, c.y), c.shows & 0xFFFFFF) << c.where;
 
