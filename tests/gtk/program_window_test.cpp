@@ -1,8 +1,9 @@
 // Both programs on the desktop: their skinned main windows show exactly what the model
 // painted (every pixel outside the labels matches the window composed from its
 // surfaces), the labels' texts are drawn, a click on the top-most and minimise buttons
-// of the title bar changes the model, and a drag on the title bar moves the window.
-// Screenshots of both are kept in the screens folder.
+// of the title bar changes the model, a drag on the title bar moves the window, and the
+// settings dialog shows its tabs in their colours. Screenshots are kept in the screens
+// folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -135,6 +136,25 @@ void expect_title_bar_works(Desktop& d, forms::Control& topmost, forms::Control&
     EXPECT_EQ(window.window_state(), forms::WindowState::minimized);
 }
 
+// The settings dialog drawn over the main window: a tab filled with its back colour.
+template <class Desktop>
+void expect_settings_drawn(Desktop& d, const std::string& shot_name, const forms::Label& tab_label,
+                           std::uint32_t tab_rgb) {
+    forms::Form& settings = d.app.settings();
+    settings.Show();
+    d.world.form_windows.sync();
+    desktop::FormWindow* window = d.world.form_windows.window_of(settings);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(display::run_until([&] { return window->content() && gdk_window_is_viewable(window->content()); }));
+    display::settle(400);
+    const display::Screenshot shot(shot_name);
+    ASSERT_TRUE(shot.taken());
+    const auto tab = desktop::place(settings, tab_label);
+    ASSERT_TRUE(tab);
+    const auto [ox, oy] = display::screen_origin(window->content());
+    EXPECT_EQ(shot.rgb(ox + tab->shown.x0 + 1, oy + tab->shown.y0 + 1), tab_rgb);
+}
+
 using VideoDesktop = OnDesktop<videobox::VideoBox, skins::VideoboxResources, videobox::BA1>;
 using GameDesktop = OnDesktop<gamebox::GameBox, skins::GameboxResources, gamebox::BA1>;
 
@@ -143,6 +163,7 @@ TEST(ProgramWindows, TheVideoBoxShowsItsSkinnedWindowAndItsTitleBarWorks) {
     ASSERT_TRUE(d.window && d.content());
     expect_drawn_from_the_model(d, "videobox");
     expect_title_bar_works(d, *d.window->npc[4], *d.window->npc[0], 300);
+    expect_settings_drawn(d, "videobox_settings", *d.app.settings().d_z[0], 0x3399FF);
 }
 
 TEST(ProgramWindows, TheGameBoxShowsItsSkinnedWindowAndItsTitleBarWorks) {
@@ -150,6 +171,8 @@ TEST(ProgramWindows, TheGameBoxShowsItsSkinnedWindowAndItsTitleBarWorks) {
     ASSERT_TRUE(d.window && d.content());
     expect_drawn_from_the_model(d, "gamebox");
     expect_title_bar_works(d, *d.window->npc[4], *d.window->npc[0], 300);
+    d.app.settings().lc_Click(1);
+    expect_settings_drawn(d, "gamebox_settings", *d.app.settings().lc[0], 0xF5F5F5);
 }
 
 }  // namespace
