@@ -21,6 +21,8 @@ Adsb::Adsb(Platform& platform, PopupStyle style)
     Width = forms::to_twips(designed_width);
     Height = forms::to_twips(designed_height);
     Picture1.Width = Picture1.Height = 11;
+    // The page and the close button lie in the frame.
+    Web1.Container = Picture1.Container = &Pc1;
     for (forms::Control* control : std::initializer_list<forms::Control*>{&Pc1, &Web1, &Picture1, &Timer1})
         add(*control);
 

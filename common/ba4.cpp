@@ -25,6 +25,8 @@ Ba4::Ba4(Platform& platform, PopupStyle style)
     Height = forms::to_twips(designed_height);
     Picture1.Width = 51;
     Picture1.Height = 21;
+    // The page and the close button lie in the frame.
+    Web1.Container = Picture1.Container = &Pc1;
     for (forms::Control* control : std::initializer_list<forms::Control*>{&Pc1, &Web1, &Picture1, &Timer1, &Timer2})
         add(*control);
 

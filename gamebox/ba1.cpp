@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "platform/forms/units.h"
 
+#include <utility>
+
 namespace gamebox {
 namespace {
 
@@ -53,6 +55,38 @@ BA1::BA1(GameBox& app)
     connect_chrome();
 }
 
+void BA1::nest_controls() {
+    // Each control in its container, a container before what it holds. The tabs lie
+    // under the panels, which the full panel lets cover them; the toolbar lies over the
+    // game's holder and the side panel, and in the full panel the strip `picg` over the
+    // toolbar.
+    forms::Picture& toolbar = *zz[1];
+    const std::pair<forms::Control*, forms::Control*> nesting[] = {
+        {npc[6].get(), nullptr}, {npc[7].get(), nullptr}, {npc[8].get(), nullptr}, {npc[9].get(), nullptr},
+        {npc[3].get(), nullptr}, {zz[0].get(), nullptr}, {&Web1, zz[0].get()}, {&toolbar, nullptr},
+        {&Pic1, &toolbar},       {&tingzhi, &Pic1},      {&Web2, &Pic1},         {&Pic2, &toolbar},
+        {&Webr, &Pic2},          {c_z[0].get(), &toolbar}, {c_z[1].get(), &toolbar}, {c_z[2].get(), &toolbar},
+        {c_z[3].get(), &toolbar}, {c_z[4].get(), &toolbar}, {c_z[5].get(), &toolbar}, {c_z[6].get(), &toolbar},
+        {c_z[7].get(), &toolbar}, {&picg, &toolbar},     {c_z[8].get(), &picg},  {&yxname, &toolbar},
+        {&lblCount, &toolbar},   {zz[2].get(), nullptr}, {&pic4, zz[2].get()},   {&lcname, &pic4},
+        {&shan_name, &pic4},     {&Pic3, zz[2].get()},   {lc[0].get(), &Pic3},   {lc[1].get(), &Pic3},
+        {lc[2].get(), &Pic3},    {&Im1, &Pic3},          {&Web3, zz[2].get()},   {zz[3].get(), nullptr},
+        {&Web4, zz[3].get()},    {zz[4].get(), nullptr}, {&Web5, zz[4].get()},   {&zzer, nullptr},
+        {&P2, &zzer},            {&webe, &zzer},         {&ad_pic, nullptr},     {&adweb, &ad_pic},
+        {npc[4].get(), nullptr}, {npc[5].get(), nullptr}, {npc[0].get(), nullptr}, {npc[1].get(), nullptr},
+        {npc[2].get(), nullptr}, {&ni_name, nullptr},    {&renj, nullptr},       {&tj, nullptr},
+        {&Web6, &tj},            {&Picd, nullptr},       {&Picture1, nullptr},   {&P1, nullptr},
+        {&bo_tip, &P1},
+    };
+    for (const auto& [control, container] : nesting) {
+        control->Container = container;
+        add(*control);
+    }
+    for (auto& control : ppt) add(*control);
+    add(Timer1);
+    add(Timer2);
+}
+
 void BA1::create_controls() {
     for (int i = 0; i < static_cast<int>(npc.size()); ++i) npc[i] = std::make_unique<forms::Picture>("npc", i);
     for (const ButtonSize& size : npc_sizes) {
@@ -79,6 +113,7 @@ void BA1::create_controls() {
     const std::string_view tab_texts[] = {texts::tab_recent, texts::tab_favourite, texts::tab_downloaded};
     for (int i = 0; i < static_cast<int>(lc.size()); ++i) {
         lc[i] = std::make_unique<forms::Label>("lc", i);
+        lc[i]->BackStyle = 1;  // a tab: its back colour shows which one is chosen
         lc[i]->Caption = tab_texts[i];
     }
 
@@ -119,16 +154,7 @@ void BA1::create_controls() {
     for (forms::Control* control : std::initializer_list<forms::Control*>{&P1, &ad_pic, &tj, &Pic2, &picg, &Picture1})
         control->Visible = false;
 
-    for (auto& control : npc) add(*control);
-    for (auto& control : ppt) add(*control);
-    for (auto& control : c_z) add(*control);
-    for (auto& control : zz) add(*control);
-    for (auto& control : lc) add(*control);
-    for (forms::Control* control : std::initializer_list<forms::Control*>{
-             &webe, &ni_name, &renj, &bo_tip, &yxname, &tingzhi, &lblCount, &lcname, &shan_name, &zzer, &P2, &P1,
-             &ad_pic, &tj, &Pic1, &Pic2, &Pic3, &pic4, &picg, &Picd, &Picture1, &Im1, &Web1, &Web2, &Webr, &Web3,
-             &Web4, &Web5, &adweb, &Web6, &Timer1, &Timer2})
-        add(*control);
+    nest_controls();
 
     P2.Click = webe.Click = [this] { retry_site(); };
     for (int i = 0; i < static_cast<int>(lc.size()); ++i) lc[i]->Click = [this, i] { lc_Click(i); };

@@ -156,6 +156,8 @@ private:
     void Form_Load() override;
     void Form_Unload() override;
     void create_controls();
+    // Registers the controls, each in its container, in the order they are drawn.
+    void nest_controls();
     void connect_panes();
     void retry_site();
     // Pops up a menu of `BA3`, at the pointer.

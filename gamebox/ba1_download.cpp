@@ -42,9 +42,11 @@ std::string percent_text(float fraction) {
 void BA1::create_download_control() {
     dl = std::make_unique<bkDLControl>(DLControlHost{platform_.loop, platform_.url_reader, platform_.dialogs,
                                                      platform_.property_store, form_font});
-    add(*dl);
-    add(lbca);
-    add(dlting);
+    // The download's row stands in the toolbar beside the game's title.
+    for (forms::Control* control : std::initializer_list<forms::Control*>{dl.get(), &lbca, &dlting}) {
+        control->Container = zz[1].get();
+        add(*control);
+    }
     for (forms::Label* label : {&lbca, &dlting}) {
         label->metrics = &platform_.text_metrics;
         label->AutoSize = true;

@@ -39,6 +39,7 @@ void BA2::create_controls() {
     const std::string_view tabs[] = {settings_texts::tab_about, settings_texts::tab_settings};
     for (int i = 0; i < static_cast<int>(lc.size()); ++i) {
         lc[i] = std::make_unique<forms::Label>("lc", i);
+        lc[i]->BackStyle = 1;  // a tab: its back colour shows which one is chosen
         lc[i]->Caption = tabs[i];
         lc[i]->Click = [this, i] { lc_Click(i); };
     }
@@ -71,6 +72,16 @@ void BA2::create_controls() {
     cmdCancel.Click = [this] { cmdCancel_Click(); };
     cmdApply.Click = [this] { cmdApply_Click(); };
 
+    // The body holds the tab column and the two pages; the buttons lie over its foot.
+    Pic6.Container = Pic2.Container = pic4.Container = &Pic1;
+    Pic3.Container = &Pic6;
+    Im1.Container = &Pic3;
+    for (auto& tab : lc) tab->Container = &Pic3;
+    for (auto& box : Check1)
+        if (box) box->Container = &pic4;
+    for (auto& label : L1)
+        if (label) label->Container = &Pic2;
+    for (int i = 0; i < 3; ++i) L1[i]->Container = &pic4;
     add(ni_name);
     add(guan);
     for (auto& tab : lc) add(*tab);

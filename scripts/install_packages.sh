@@ -18,6 +18,8 @@ packages+=(libwebkit2gtk-4.1-dev)
 # GStreamer for the clips the build makes (VP8, Vorbis, WebM, and textoverlay from -x).
 packages+=(libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
            gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-x)
+# The desktop windows: GTK 3 (with cairo, pango and the icon theme of its message boxes).
+packages+=(libgtk-3-dev adwaita-icon-theme)
 # --fuzz: clang 14, its libFuzzer and sanitizer runtimes, and the symbolizer for their stacks.
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
@@ -25,6 +27,10 @@ for option in "$@"; do
     # The panes' tests: a virtual display with its own session bus, clicks and screenshots.
     --tests) packages+=(xvfb xauth dbus dbus-x11 xdotool imagemagick)
       packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
+    --tests) packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}")
+      # The desktop windows' tests: a virtual display and session bus, the mouse and keys
+      # driven by xdotool, screenshots taken by imagemagick's import.
+      packages+=(xvfb xauth dbus dbus-x11 xdotool imagemagick) ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
   esac
 done

@@ -9,6 +9,8 @@
 #include "videobox/texts.h"
 #include "videobox/video_box.h"
 
+#include <utility>
+
 namespace videobox {
 namespace {
 
@@ -137,16 +139,7 @@ void BA1::create_controls() {
     // The alternative side advertisement shows only when the site switches it on.
     ad_huan.Visible = false;
 
-    for (auto& control : npc) add(*control);
-    for (auto& control : ppt) add(*control);
-    for (auto& control : bo_but) add(*control);
-    for (forms::Control* control : std::initializer_list<forms::Control*>{
-             &ni_name, &ni_bo1, &jbi, &webe, &qk, &zhun, &times, &huan, &next_s, &bo_name, &bo_tip, &bo_y,
-             &ad_pic, &zz, &zzp, &Pic1, &wait, &jia, &ying, &yingyong, &zx, &L1, &Pic2, &qvod, &l2, &Pic3,
-             &Pic4, &Pic5, &shan, &bo_foot, &yin, &bo_v, &bo_zt, &gunt, &gunt1, &bo_ad, &adp, &ad_huan, &qvodx,
-             &p1, &Line1, &Web1, &Web2, &Web3, &Web4, &Web5, &Web6, &Web7, &Web9, &Web10, &Web11, &adweb,
-             &QvodC, &Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer8})
-        add(*control);
+    nest_controls();
 
     for (int i = 0; i < static_cast<int>(npc.size()); ++i) npc[i]->Click = [this, i] { npc_Click(i); };
     jia.Click = webe.Click = [this] { jia_Click(); };
@@ -160,6 +153,37 @@ void BA1::create_controls() {
     connect_chrome();
     connect_player_controls();
     connect_menus();
+}
+
+void BA1::nest_controls() {
+    // Each control in its container, a container before what it holds; the panels of the
+    // main tabs lie where `zz` lies, the tooltip panel over everything.
+    const std::pair<forms::Control*, forms::Control*> nesting[] = {
+        {&zzp, nullptr},    {&Pic1, &zzp},      {&wait, &Pic1},     {&jia, &wait},      {&webe, &wait},
+        {&Web1, &Pic1},     {&ying, nullptr},   {&Web9, &ying},     {&yingyong, nullptr}, {&Web10, &yingyong},
+        {&zx, nullptr},     {&Web11, &zx},      {&zz, nullptr},     {&L1, &zz},         {&qvod, &L1},
+        {&QvodC, &qvod},    {&bo_ad, &qvod},    {&adp, &bo_ad},     {&next_s, &bo_ad},  {&ad_huan, &bo_ad},
+        {&Web7, &ad_huan},  {&gunt, &qvod},     {&huan, &gunt},     {&gunt1, &gunt},    {&bo_zt, &qvod},
+        {&zhun, &bo_zt},    {&times, &bo_zt},   {&qvodx, &qvod},    {&Pic2, &L1},       {&Web2, &Pic2},
+        {&l2, &zz},         {npc[10].get(), &l2}, {npc[11].get(), &l2}, {npc[12].get(), &l2},
+        {npc[16].get(), &l2}, {&Pic3, &l2},     {&Web3, &Pic3},     {&Pic4, &l2},       {&Web4, &Pic4},
+        {&Pic5, &l2},       {&Web5, &Pic5},     {&shan, &l2},       {&qk, &shan},       {&Line1, &shan},
+        {&bo_foot, &zz},    {&bo_name, &bo_foot}, {bo_but[0].get(), &bo_foot}, {bo_but[1].get(), &bo_foot},
+        {bo_but[2].get(), &bo_foot}, {bo_but[3].get(), &bo_foot}, {bo_but[4].get(), &bo_foot},
+        {bo_but[5].get(), &bo_foot}, {bo_but[6].get(), &bo_foot}, {bo_but[7].get(), &bo_foot},
+        {bo_but[8].get(), &bo_foot}, {&yin, &bo_foot}, {&bo_y, &yin},     {&bo_v, &yin},      {npc[6].get(), &zz},
+        {&ad_pic, nullptr}, {&adweb, &ad_pic},  {&ni_name, nullptr}, {&ni_bo1, nullptr}, {&jbi, nullptr},
+        {npc[0].get(), nullptr}, {npc[1].get(), nullptr}, {npc[2].get(), nullptr}, {npc[3].get(), nullptr},
+        {npc[4].get(), nullptr}, {npc[5].get(), nullptr}, {npc[15].get(), nullptr}, {npc[7].get(), nullptr},
+        {npc[8].get(), nullptr}, {npc[9].get(), nullptr}, {npc[13].get(), nullptr}, {npc[14].get(), nullptr},
+        {npc[17].get(), nullptr}, {&Web6, nullptr}, {&p1, nullptr},   {&bo_tip, &p1},
+    };
+    for (const auto& [control, container] : nesting) {
+        control->Container = container;
+        add(*control);
+    }
+    for (auto& control : ppt) add(*control);
+    for (forms::Timer* timer : {&Timer1, &Timer2, &Timer3, &Timer4, &Timer5, &Timer8}) add(*timer);
 }
 
 std::string BA1::read_setting(const char* key) const { return read_ini(config_path, "S_q", key, "0"); }

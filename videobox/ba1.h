@@ -208,6 +208,8 @@ private:
     BA1(VideoBox& app, Platform& platform, std::unique_ptr<Player> player);
     void Form_Load() override;
     void create_controls();
+    // Registers the controls, each in its container, in the order they are drawn.
+    void nest_controls();
     void connect_panes();
 
     // Layout and chrome: title-bar buttons, dragging, border resizing and hover.

@@ -32,6 +32,7 @@ BA3::BA3(Platform& platform) : forms::Form("BA3"), platform_(platform) {
 void BA3::create_controls() {
     for (int i = 0; i < static_cast<int>(d_z.size()); ++i) {
         d_z[i] = std::make_unique<forms::Label>("d_z", i);
+        d_z[i]->BackStyle = 1;  // a tab: its back colour shows which one is chosen
         d_z[i]->Caption = settings_texts::pages[i];
         d_z[i]->Move(16 + 76 * i, 14, 72, 26);
         d_z[i]->Click = [this, i] { d_z_Click(i); };
@@ -49,10 +50,12 @@ void BA3::create_controls() {
         about[i] = std::make_unique<forms::Label>("about", i);
         about[i]->Caption = settings_texts::about_lines[i];
         about[i]->Move(16, i < 2 ? 16 + 24 * i : 76 + 20 * (i - 2), 266, 18);
+        about[i]->Container = p1[0].get();
         add(*about[i]);
     }
     play_frame.Caption = std::string(settings_texts::play_frame);
     play_frame.Move(8, 8, 282, 84);
+    play_frame.Container = p1[1].get();
     add(play_frame);
     create_options();
     cache_caption.Caption = settings_texts::cache_caption;
@@ -60,8 +63,10 @@ void BA3::create_controls() {
     Text1.Move(16, 50, 196, 22);
     Command1.Caption = settings_texts::browse;
     Command1.Move(220, 49, 62, 24);
-    for (forms::Control* control : std::initializer_list<forms::Control*>{&cache_caption, &Text1, &Command1})
+    for (forms::Control* control : std::initializer_list<forms::Control*>{&cache_caption, &Text1, &Command1}) {
+        control->Container = p1[2].get();
         add(*control);
+    }
 
     cmdOK.Caption = settings_texts::ok;
     cmdCancel.Caption = settings_texts::cancel;

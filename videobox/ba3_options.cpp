@@ -39,10 +39,12 @@ void BA3::create_options() {
         box->Caption = std::string(option.caption);
         // The first four sit in the frame, two by two; the rest one below the other under it.
         if (option.index < 4) {
+            box->Container = &play_frame;
             box->Left = 20 + 130 * (option.index % 2);
             box->Top = 30 + 28 * (option.index / 2);
             box->Width = 126;
         } else {
+            box->Container = p1[1].get();
             box->Left = 20;
             box->Top = 104 + 26 * (option.index - 5);
             box->Width = 262;

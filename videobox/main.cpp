@@ -1,4 +1,5 @@
 // The video box's executable `play`.
+#include "platform/gtk/run_program.h"
 #include "platform/headless/play_command.h"
 #include "skins/videobox_resources.h"
 #include "videobox/constants.h"
@@ -7,6 +8,9 @@
 
 int main(int argc, char** argv) {
     const skins::VideoboxResources resources;
-    return headless::play_main<videobox::VideoBox, videobox::Main_Mod::Main>(argc, argv, videobox::product_name, videobox::default_site_url,
-                                                                            resources);
+    const auto on_desktop = [&resources](const headless::PlayOptions& options) {
+        return desktop::run_program<videobox::VideoBox, videobox::Main_Mod::Main>(options, resources);
+    };
+    return headless::play_main<videobox::VideoBox, videobox::Main_Mod::Main>(argc, argv, videobox::product_name,
+                                                                            videobox::default_site_url, resources, on_desktop);
 }

@@ -40,12 +40,14 @@ TipForm::TipForm() : forms::Form("tip") {
     for (int i = 0; i < page_count; ++i) Pi[i] = std::make_unique<forms::Picture>("Pi", i);
     for (int i = 0; i < static_cast<int>(La.size()); ++i) La[i] = std::make_unique<forms::Label>("La", i);
     int line = 0;
-    for (const auto& page : help::pages)
-        for (const help::PageLine& page_line : page) {
+    for (int page = 0; page < page_count; ++page)
+        for (const help::PageLine& page_line : help::pages[page]) {
             forms::Label& label = *La[line++];
+            label.Container = Pi[page].get();
             label.Move(page_line.left, page_line.top, page_line.width, line_height);
             label.Caption = page_line.text;
         }
+    open_file_picture.Container = Pi[0].get();
     open_file_picture.Move(98, 19, 25, 25);
     La[heading_label]->Caption = help::heading;
     La[heading_label]->Move(8, 18, 100, line_height);

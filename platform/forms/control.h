@@ -42,6 +42,10 @@ public:
     bool Enabled = true;
     std::string ToolTipText;
     Pointer MousePointer = Pointer::normal;
+    // The picture or frame the control lies in, nullptr for the form itself: its Left and
+    // Top count from the container's top-left corner, it shows only inside the container,
+    // and a hidden container hides it.
+    Control* Container = nullptr;
 
     // Places the control: position and size in its container's pixels.
     void Move(int left, int top, int width, int height) {
@@ -90,6 +94,8 @@ public:
     LabelCaption Caption{*this};
     std::uint32_t ForeColor = 0x000000;
     std::uint32_t BackColor = 0xFFFFFF;
+    // 0: the label's text stands on its container; 1: BackColor fills the label behind it.
+    int BackStyle = 0;
     // A label with AutoSize takes the size of its caption whenever the caption is set
     // or fit() runs; it needs metrics of the font it is drawn in.
     bool AutoSize = false;

@@ -75,7 +75,9 @@ public:
     std::function<void(int key, int shift)> KeyDown;
 
 protected:
-    // Registers a control the form owns, so that it can be found by name.
+    // Registers a control the form owns, so that it can be found by name. Among the
+    // windowed controls of one container, a control registered later lies over those
+    // registered before it; labels and lines lie under them, on the container itself.
     void add(Control& control) { controls_.push_back(&control); }
     void add_menu(MenuItem& menu) { menus_.push_back(&menu); }
     virtual void Form_Load() {}

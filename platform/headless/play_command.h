@@ -2,6 +2,7 @@
 // What both programs' `play` do with their command line on the headless backend: the
 // options, and a run of the scenario driver over a script or standard input.
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -72,11 +73,15 @@ private:
     std::unique_ptr<App> app_;
 };
 
-// The whole of a program's `play` on the headless backend, with its own site and skin;
-// product names the program's lock when its services are real.
+// What runs the program on the desktop when it is not run headless.
+using DesktopRun = std::function<int(const PlayOptions&)>;
+
+// The whole of a program's `play`, with its own site and skin: on the headless backend,
+// or on the desktop when a desktop run is given and --headless is not; product names the
+// program's lock when its services are real.
 template <class App, void (*Main)(App&)>
 int play_main(int argc, char** argv, std::string_view product, std::string_view default_site,
-              const Resources& resources) {
+              const Resources& resources, const DesktopRun& desktop = {}) {
     PlayOptions options{false, false, executable_folder(), "", std::string(default_site)};
     if (!parse_play_options(argc, argv, options)) {
         std::cerr << play_usage;
@@ -84,6 +89,7 @@ int play_main(int argc, char** argv, std::string_view product, std::string_view 
     }
     if (!options.headless) {
         if (!display_available()) return refuse_without_display();
+        if (desktop) return desktop(options);
         std::cerr << "play: the desktop interface is not built yet; run with --headless\n";
         return 2;
     }

@@ -17,32 +17,6 @@ namespace {
 
 using gamebox::BA1;
 
-// The game box's pictures, each in its container. The tabs lie under the panels, which
-// the full panel lets cover them; the toolbar lies over the game's holder and the side
-// panel, and in the full panel the strip picg lies over the toolbar.
-const Nesting nesting[] = {
-    {"npc", 6, "", -1},      {"npc", 7, "", -1},      {"npc", 8, "", -1},      {"npc", 9, "", -1},
-    {"npc", 3, "", -1},      {"zz", 0, "", -1},       {"zz", 1, "", -1},       {"Pic1", -1, "zz", 1},
-    {"Pic2", -1, "zz", 1},   {"c_z", 0, "zz", 1},     {"c_z", 1, "zz", 1},     {"c_z", 2, "zz", 1},
-    {"c_z", 3, "zz", 1},     {"c_z", 4, "zz", 1},     {"c_z", 5, "zz", 1},     {"c_z", 6, "zz", 1},
-    {"c_z", 7, "zz", 1},     {"picg", -1, "zz", 1},   {"c_z", 8, "picg", -1},  {"zz", 2, "", -1},
-    {"pic4", -1, "zz", 2},   {"Pic3", -1, "zz", 2},   {"Im1", -1, "Pic3", -1}, {"zz", 3, "", -1},
-    {"zz", 4, "", -1},       {"zzer", -1, "", -1},    {"P2", -1, "zzer", -1},  {"ad_pic", -1, "", -1},
-    {"npc", 4, "", -1},      {"npc", 5, "", -1},      {"npc", 0, "", -1},      {"npc", 1, "", -1},
-    {"npc", 2, "", -1},      {"P1", -1, "", -1},
-};
-
-// Every picture that shows something has its place in the table; the skin strips never show.
-testing::AssertionResult all_pictures_nested(const BA1& window) {
-    for (const forms::Control* c : window.controls()) {
-        const auto* picture = dynamic_cast<const forms::Picture*>(c);
-        if (!picture || !picture->Visible || picture->Width <= 0 || picture->Height <= 0) continue;
-        if (!composition::nesting_of(nesting, picture->name(), picture->index()))
-            return testing::AssertionFailure() << picture->name() << "(" << picture->index() << ") has no container";
-    }
-    return testing::AssertionSuccess();
-}
-
 // The w x h block at (x, y) of the composed window shows the block at (sx, sy) of ppt(strip).
 testing::AssertionResult shows(const forms::Image& out, int x, int y, int w, int h, const BA1& window, int strip,
                                int sx, int sy) {
@@ -62,8 +36,7 @@ void expect_caption_buttons(const forms::Image& out, const BA1& window, int W, b
 
 forms::Image draw_first_start(const BA1& window) {
     SCOPED_TRACE("window of the first start");
-    EXPECT_TRUE(all_pictures_nested(window));
-    const forms::Image out = compose(window, nesting);
+    const forms::Image out = compose(window);
     // W = 903, H = 614; the panels from (4, 88), 895 x 499. The frame's corners where
     // nothing covers them.
     EXPECT_TRUE(shows(out, 0, 0, 10, 27, window, 0, 0, 0));
@@ -83,8 +56,7 @@ forms::Image draw_full_panel(BA1& window) {
     window.Web1.Navigate("keluflash://1$$$one$$$One");
     window.c_z_Click(6);
     EXPECT_EQ(window.window_state(), forms::WindowState::maximized);
-    EXPECT_TRUE(all_pictures_nested(window));
-    const forms::Image out = compose(window, nesting);
+    const forms::Image out = compose(window);
     // W = 1366, H = 728: the game panel from (4, 28), 1358 x 696, over the tabs.
     expect_caption_buttons(out, window, 1366, true);
     // The strip picg across the panel's top, the button that leaves the full panel in it

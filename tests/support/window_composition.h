@@ -6,21 +6,11 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <string>
 #include <utility>
 
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
-
-// Which picture holds which, in the order they are drawn (a container before what it
-// holds, and later siblings over earlier ones). An empty container is the form.
-struct Nesting {
-    const char* name;
-    int index;
-    const char* container;
-    int container_index;
-};
 
 namespace composition {
 
@@ -28,29 +18,20 @@ struct Area {
     int x0, y0, x1, y1;  // x1 and y1 past the last pixel
 };
 
-inline const Nesting* nesting_of(std::span<const Nesting> nesting, const std::string& name, int index) {
-    for (const Nesting& n : nesting)
-        if (name == n.name && index == n.index) return &n;
-    return nullptr;
-}
-
-// Where a picture lies on the window and the part of it its containers let show;
+// Where a control lies on the window and the part of it its containers let show;
 // nothing when it or a container is hidden.
-inline std::optional<std::pair<Area, Area>> placed(const forms::Form& window, std::span<const Nesting> nesting,
-                                                   const Nesting& n) {
-    const forms::Control* c = window.find(n.name, n.index);
-    if (!c || !c->Visible) return std::nullopt;
+inline std::optional<std::pair<Area, Area>> placed(const forms::Form& window, const forms::Control& c) {
+    if (!c.Visible) return std::nullopt;
     Area clip{0, 0, forms::to_pixels(window.Width), forms::to_pixels(window.Height)};
-    int x = c->Left, y = c->Top;
-    if (*n.container) {
-        const Nesting* outer = nesting_of(nesting, n.container, n.container_index);
-        const auto holder = outer ? placed(window, nesting, *outer) : std::nullopt;
+    int x = c.Left, y = c.Top;
+    if (c.Container) {
+        const auto holder = placed(window, *c.Container);
         if (!holder) return std::nullopt;
         x += holder->first.x0;
         y += holder->first.y0;
         clip = holder->second;
     }
-    const Area own{x, y, x + c->Width, y + c->Height};
+    const Area own{x, y, x + c.Width, y + c.Height};
     const Area shown{std::max(own.x0, clip.x0), std::max(own.y0, clip.y0), std::min(own.x1, clip.x1),
                      std::min(own.y1, clip.y1)};
     return std::pair{own, shown};
@@ -58,20 +39,21 @@ inline std::optional<std::pair<Area, Area>> placed(const forms::Form& window, st
 
 }  // namespace composition
 
-// The window's surface with the pictures of the nesting table over it; where a picture
-// was never painted it shows its back colour.
-inline forms::Image compose(const forms::Form& window, std::span<const Nesting> nesting) {
+// The window's surface with its visible pictures over it, each inside its container in
+// the order the form draws them; where a picture was never painted it shows its back colour.
+inline forms::Image compose(const forms::Form& window) {
     forms::Image out = window.surface;
-    for (const Nesting& n : nesting) {
-        const auto at = composition::placed(window, nesting, n);
+    for (const forms::Control* c : window.controls()) {
+        const auto* picture = dynamic_cast<const forms::Picture*>(c);
+        if (!picture) continue;
+        const auto at = composition::placed(window, *picture);
         if (!at) continue;
-        const auto& picture = dynamic_cast<const forms::Picture&>(*window.find(n.name, n.index));
         const auto [own, shown] = *at;
         for (int y = shown.y0; y < shown.y1; ++y)
             for (int x = shown.x0; x < shown.x1; ++x) {
                 const int sx = x - own.x0, sy = y - own.y0;
-                const bool painted = sx < picture.surface.width && sy < picture.surface.height;
-                out.at(x, y) = painted ? picture.surface.at(sx, sy) : 0xFF000000 | picture.BackColor;
+                const bool painted = sx < picture->surface.width && sy < picture->surface.height;
+                out.at(x, y) = painted ? picture->surface.at(sx, sy) : 0xFF000000 | picture->BackColor;
             }
     }
     return out;

@@ -17,25 +17,6 @@ namespace {
 
 using videobox::BA1;
 
-// The video box's pictures, each in its container.
-const Nesting nesting[] = {
-    {"zzp", -1, "", -1},        {"Pic1", -1, "zzp", -1},     {"wait", -1, "zzp", -1},   {"jia", -1, "wait", -1},
-    {"ying", -1, "", -1},       {"yingyong", -1, "", -1},    {"zx", -1, "", -1},        {"zz", -1, "", -1},
-    {"L1", -1, "zz", -1},       {"qvod", -1, "L1", -1},      {"bo_ad", -1, "qvod", -1}, {"adp", -1, "bo_ad", -1},
-    {"ad_huan", -1, "bo_ad", -1}, {"gunt", -1, "qvod", -1},  {"gunt1", -1, "gunt", -1}, {"bo_zt", -1, "qvod", -1},
-    {"qvodx", -1, "qvod", -1},  {"Pic2", -1, "L1", -1},      {"l2", -1, "zz", -1},      {"npc", 10, "l2", -1},
-    {"npc", 11, "l2", -1},      {"npc", 12, "l2", -1},       {"npc", 16, "l2", -1},     {"Pic3", -1, "l2", -1},
-    {"Pic4", -1, "l2", -1},     {"Pic5", -1, "l2", -1},      {"shan", -1, "l2", -1},    {"bo_foot", -1, "zz", -1},
-    {"bo_but", 0, "bo_foot", -1}, {"bo_but", 1, "bo_foot", -1}, {"bo_but", 2, "bo_foot", -1},
-    {"bo_but", 3, "bo_foot", -1}, {"bo_but", 4, "bo_foot", -1}, {"bo_but", 5, "bo_foot", -1},
-    {"bo_but", 6, "bo_foot", -1}, {"bo_but", 7, "bo_foot", -1}, {"bo_but", 8, "bo_foot", -1},
-    {"yin", -1, "bo_foot", -1}, {"bo_v", -1, "yin", -1},     {"npc", 6, "zz", -1},      {"ad_pic", -1, "", -1},
-    {"npc", 0, "", -1},         {"npc", 1, "", -1},          {"npc", 2, "", -1},        {"npc", 3, "", -1},
-    {"npc", 4, "", -1},         {"npc", 5, "", -1},          {"npc", 15, "", -1},       {"npc", 7, "", -1},
-    {"npc", 8, "", -1},         {"npc", 9, "", -1},          {"npc", 13, "", -1},       {"npc", 14, "", -1},
-    {"npc", 17, "", -1},        {"p1", -1, "", -1},
-};
-
 // The w x h block at (x, y) of the composed window shows the block at (sx, sy) of ppt(strip).
 testing::AssertionResult shows(const forms::Image& out, int x, int y, int w, int h, const BA1& window, int strip,
                                int sx, int sy) {
@@ -53,7 +34,7 @@ Drawn draw_scheme(int scheme) {
     window.p_p(scheme);
     window.npc_Click(9);
     Drawn drawn;
-    drawn.normal = compose(window, nesting);
+    drawn.normal = compose(window);
     {
         SCOPED_TRACE("normal window");
         // W = 890, H = 580. The frame's corners where nothing covers them.
@@ -86,7 +67,7 @@ Drawn draw_scheme(int scheme) {
         EXPECT_TRUE(shows(drawn.normal, 5 + 471, 547, 35, 24, window, 15, 0, 0));
     }
     window.npc_Click(15);
-    drawn.compact = compose(window, nesting);
+    drawn.compact = compose(window);
     {
         SCOPED_TRACE("compact window");
         // W = 386, H = 320: the compact frame's corners and edges.

@@ -1,0 +1,79 @@
+#pragma once
+// The desktop: a Platform made of GTK windows, dialogs and the screen on the GLib loop,
+// the machine's clock, libcurl for reading files, the XDG autostart folder; browser
+// panes, the player components, the tray and the hot key are given by the caller.
+// Services the desktop has no real one for yet are the headless backend's, recorded in
+// `log`.
+#include <string>
+
+#include "platform/fonts/label_font.h"
+#include "platform/gtk/form_windows.h"
+#include "platform/gtk/glib_loop.h"
+#include "platform/gtk/gtk_dialogs.h"
+#include "platform/gtk/gtk_window_system.h"
+#include "platform/gtk/monitor_screen.h"
+#include "platform/gtk/system_clock.h"
+#include "platform/headless/effect_log.h"
+#include "platform/headless/listed_adapters.h"
+#include "platform/headless/listed_processes.h"
+#include "platform/headless/local_instances.h"
+#include "platform/headless/memory_property_store.h"
+#include "platform/headless/offered_windows.h"
+#include "platform/headless/recording_browser.h"
+#include "platform/headless/recording_hot_key.h"
+#include "platform/headless/recording_mute.h"
+#include "platform/headless/recording_power.h"
+#include "platform/headless/recording_shell.h"
+#include "platform/headless/recording_tray.h"
+#include "platform/headless/scripted_http.h"
+#include "platform/headless/simulated_components.h"
+#include "platform/platform.h"
+#include "platform/posix/curl_url_reader.h"
+#include "platform/posix/xdg_autostart.h"
+
+namespace desktop {
+
+// The services the caller brings; nullptr takes the headless recording one.
+struct DesktopServices {
+    BrowserFactory* browsers = nullptr;
+    Components* components = nullptr;
+    Tray* tray = nullptr;
+    HotKey* hot_key = nullptr;
+};
+
+// GTK must have been initialised on this thread before a world is made.
+struct DesktopWorld {
+    DesktopWorld(const std::string& program_dir, const std::string& site_url, const Resources& resources,
+                 DesktopServices services = {});
+    DesktopWorld(const DesktopWorld&) = delete;
+    DesktopWorld& operator=(const DesktopWorld&) = delete;
+
+    headless::EffectLog log;
+    GlibLoop loop;
+    SystemClock clock;
+    SystemRandom random;
+    GtkDialogs dialogs;
+    headless::RecordingShell shell;
+    headless::ListedAdapters adapters;
+    headless::PlayerState player;
+    headless::SimulatedComponents recorded_components{player, log};
+    MonitorScreen screen;
+    FormWindows form_windows;
+    GtkWindowSystem windows{form_windows};
+    headless::RecordingBrowsers recorded_browsers{log, loop};
+    headless::ScriptedHttp http{log};
+    headless::ListedProcesses processes{log};
+    headless::RecordingTray recorded_tray{log};
+    headless::OfferedWindows window_search;
+    headless::RecordingPower power{log};
+    headless::LocalInstances instances;
+    headless::RecordingMute master_mute{log};
+    posix::CurlUrlReader url_reader{loop};
+    headless::MemoryPropertyStore property_store;
+    headless::RecordingHotKey recorded_hot_key{log};
+    XdgAutostart autostart;
+    fonts::LabelFont label_font;
+    Platform platform;
+};
+
+}  // namespace desktop

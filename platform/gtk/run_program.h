@@ -1,0 +1,35 @@
+#pragma once
+// A program on the desktop: its start-up routine runs on a desktop world, and the GLib
+// loop runs until the program has unloaded its last form.
+#include <gtk/gtk.h>
+
+#include <iostream>
+#include <memory>
+
+#include "platform/gtk/desktop_world.h"
+#include "platform/headless/play_command.h"
+
+namespace desktop {
+
+// Runs App's start-up routine Main and then its windows until the last form is gone:
+// 0, or 2 when there is no display to show them on.
+template <class App, void (*Main)(App&)>
+int run_program(const headless::PlayOptions& options, const Resources& resources, DesktopServices services = {}) {
+    if (!gtk_init_check(nullptr, nullptr)) {
+        std::cerr << "play: no display to show the program on; run with --headless\n";
+        return 2;
+    }
+    DesktopWorld world(options.program_dir, options.site_url, resources, services);
+    {
+        auto app = std::make_unique<App>(world.platform);
+        world.form_windows.set_forms([&app] { return app->forms(); });
+        Main(*app);
+        world.form_windows.sync();
+        while (world.form_windows.any_loaded()) world.loop.wait();
+        world.form_windows.set_forms({});
+        world.form_windows.sync();
+    }
+    return 0;
+}
+
+}  // namespace desktop
