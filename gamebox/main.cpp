@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     const skins::GameboxResources resources;
     const auto on_desktop = [&resources](const headless::PlayOptions& options) {
-        return desktop::run_program<gamebox::GameBox, gamebox::Main_Mod::Main>(options, resources);
+        return desktop::run_program<gamebox::GameBox, gamebox::Main_Mod::Main>(options, std::string(gamebox::texts::product_name), resources);
     };
     return headless::play_main<gamebox::GameBox, gamebox::Main_Mod::Main>(argc, argv, gamebox::texts::product_name,
                                                                           gamebox::default_site_url, resources, on_desktop);

@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     const skins::VideoboxResources resources;
     const auto on_desktop = [&resources](const headless::PlayOptions& options) {
-        return desktop::run_program<videobox::VideoBox, videobox::Main_Mod::Main>(options, resources);
+        return desktop::run_program<videobox::VideoBox, videobox::Main_Mod::Main>(options, std::string(videobox::product_name), resources);
     };
     return headless::play_main<videobox::VideoBox, videobox::Main_Mod::Main>(argc, argv, videobox::product_name,
                                                                             videobox::default_site_url, resources, on_desktop);

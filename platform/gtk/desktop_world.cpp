@@ -1,5 +1,6 @@
 #include "platform/gtk/desktop_world.h"
 
+#include "platform/posix/runtime_folder.h"
 #include "platform/posix/xdg_desktop.h"
 
 namespace desktop {
@@ -7,24 +8,30 @@ namespace desktop {
 DesktopWorld::DesktopWorld(const std::string& program_dir, const std::string& site_url, const Resources& resources,
                            DesktopServices services)
     : shell(log, xdg_desktop_folder()),
+      real_http(services.product.empty() ? nullptr
+                                         : std::make_unique<posix::CurlHttp>([this] { form_windows.paint_pending(); })),
+      real_instances(services.product.empty()
+                         ? nullptr
+                         : std::make_unique<posix::SocketInstances>(
+                               loop, posix::runtime_folder(services.product).value_or(""), services.product)),
       autostart(xdg_autostart_folder()),
       platform{loop,
                clock,
                random,
                dialogs,
-               shell,
-               adapters,
+               services.shell ? *services.shell : shell,
+               services.adapters ? *services.adapters : adapters,
                services.components ? *services.components : recorded_components,
                screen,
                windows,
                services.browsers ? *services.browsers : recorded_browsers,
-               http,
-               processes,
+               real_http ? static_cast<Http&>(*real_http) : http,
+               services.processes ? *services.processes : processes,
                services.tray ? *services.tray : recorded_tray,
                window_search,
-               power,
-               instances,
-               master_mute,
+               services.power ? *services.power : power,
+               real_instances ? static_cast<InstanceChannel&>(*real_instances) : instances,
+               services.master_mute ? *services.master_mute : master_mute,
                url_reader,
                property_store,
                services.hot_key ? *services.hot_key : recorded_hot_key,

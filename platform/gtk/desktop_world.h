@@ -1,9 +1,9 @@
 #pragma once
 // The desktop: a Platform made of GTK windows, dialogs and the screen on the GLib loop,
-// the machine's clock, libcurl for reading files, the XDG autostart folder; browser
-// panes, the player components, the tray and the hot key are given by the caller.
-// Services the desktop has no real one for yet are the headless backend's, recorded in
-// `log`.
+// the machine's clock, libcurl for reading files, the XDG autostart folder; the other
+// services are given by the caller (see MachineServices). A service the caller leaves out
+// is the headless backend's, recorded in `log`, which is what tests of the windows use.
+#include <memory>
 #include <string>
 
 #include "platform/fonts/label_font.h"
@@ -28,7 +28,9 @@
 #include "platform/headless/scripted_http.h"
 #include "platform/headless/simulated_components.h"
 #include "platform/platform.h"
+#include "platform/posix/curl_http.h"
 #include "platform/posix/curl_url_reader.h"
+#include "platform/posix/socket_instances.h"
 #include "platform/posix/xdg_autostart.h"
 
 namespace desktop {
@@ -39,6 +41,15 @@ struct DesktopServices {
     Components* components = nullptr;
     Tray* tray = nullptr;
     HotKey* hot_key = nullptr;
+    Shell* shell = nullptr;
+    Adapters* adapters = nullptr;
+    Processes* processes = nullptr;
+    Power* power = nullptr;
+    MasterMute* master_mute = nullptr;
+    // The program's product name: when given, site requests go over libcurl and the
+    // single-instance channel is the machine's, named after the product; when empty, the
+    // requests are scripted and the instances local.
+    std::string product;
 };
 
 // GTK must have been initialised on this thread before a world is made.
@@ -62,11 +73,14 @@ struct DesktopWorld {
     GtkWindowSystem windows{form_windows};
     headless::RecordingBrowsers recorded_browsers{log, loop};
     headless::ScriptedHttp http{log};
+    // A site request blocks the window; while it waits, the windows still paint.
+    std::unique_ptr<posix::CurlHttp> real_http;
     headless::ListedProcesses processes{log};
     headless::RecordingTray recorded_tray{log};
     headless::OfferedWindows window_search;
     headless::RecordingPower power{log};
     headless::LocalInstances instances;
+    std::unique_ptr<posix::SocketInstances> real_instances;
     headless::RecordingMute master_mute{log};
     posix::CurlUrlReader url_reader{loop};
     headless::MemoryPropertyStore property_store;

@@ -7,19 +7,21 @@
 #include <memory>
 
 #include "platform/gtk/desktop_world.h"
+#include "platform/gtk/machine_services.h"
 #include "platform/headless/play_command.h"
 
 namespace desktop {
 
-// Runs App's start-up routine Main and then its windows until the last form is gone:
-// 0, or 2 when there is no display to show them on.
+// Runs App's start-up routine Main on the machine's services and then its windows until
+// the last form is gone: 0, or 2 when there is no display to show them on.
 template <class App, void (*Main)(App&)>
-int run_program(const headless::PlayOptions& options, const Resources& resources, DesktopServices services = {}) {
+int run_program(const headless::PlayOptions& options, const std::string& product, const Resources& resources) {
     if (!gtk_init_check(nullptr, nullptr)) {
         std::cerr << "play: no display to show the program on; run with --headless\n";
         return 2;
     }
-    DesktopWorld world(options.program_dir, options.site_url, resources, services);
+    MachineServices machine(product, options.program_dir);
+    DesktopWorld world(options.program_dir, options.site_url, resources, machine.services());
     {
         auto app = std::make_unique<App>(world.platform);
         world.form_windows.set_forms([&app] { return app->forms(); });
