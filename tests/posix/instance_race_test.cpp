@@ -1,17 +1,23 @@
 // Two video boxes started at the same instant on one program folder, each with a file
 // to play: exactly one keeps running, and it plays the other's file too. A box killed
 // while it runs does not stop the next one from starting.
+//
+// Each box runs on the real process table: its settings are written first so that its
+// start-up step leaves the player's processes alone, whoever else's they are.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +50,9 @@ class Play {
 public:
     Play(const std::string& program_dir, const std::string& runtime_dir, const std::string& site,
          const int* barrier = nullptr) {
+        // Ticked "do not start the player at program start": the start-up step then
+        // neither ends the player's processes on this machine nor starts its helper.
+        std::ofstream(program_dir + "/config.dll", std::ios::binary) << "[S_q]\r\nqvodqi=1\r\n";
         std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime_dir};
         for (char** entry = environ; *entry; ++entry)
             if (std::string(*entry).rfind("XDG_RUNTIME_DIR=", 0) != 0) env.emplace_back(*entry);
@@ -130,6 +139,33 @@ private:
     std::string buffer_;
 };
 
+// A copy of sleep under the player's name, as another program's player would run; it is
+// killed and reaped when the test ends, also after a failure.
+class PlayerOfSomeoneElse {
+public:
+    PlayerOfSomeoneElse() {
+        const std::string path = folder_ / "QvodPlayer.exe";
+        std::filesystem::copy_file("/bin/sleep", path);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+        char* argv[] = {const_cast<char*>(path.c_str()), const_cast<char*>("600"), nullptr};
+        if (::posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv, environ) != 0) pid_ = -1;
+    }
+    ~PlayerOfSomeoneElse() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    PlayerOfSomeoneElse(const PlayerOfSomeoneElse&) = delete;
+    PlayerOfSomeoneElse& operator=(const PlayerOfSomeoneElse&) = delete;
+
+    bool started() const { return pid_ > 0; }
+    bool still_runs() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+
+private:
+    TempFolder folder_;
+    pid_t pid_ = -1;
+};
+
 constexpr const char* running = "BA1 loaded=1 visible=1";
 constexpr const char* ended = "BA1 loaded=0";
 
@@ -141,6 +177,8 @@ TEST(InstanceRace, OfTwoStartedAtOnceOneRunsAndPlaysTheOthersFile) {
     const std::string site = closed_site();
     const std::array<std::string, 2> files = {"a1.mp4", "b1.mp4"};
     const auto path_of = [](const std::string& file) { return "/films/" + file; };
+    const PlayerOfSomeoneElse other_player;
+    ASSERT_TRUE(other_player.started());
     for (int round = 0; round < 100; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         TempFolder program_dir, runtime_dir;
@@ -182,6 +220,7 @@ TEST(InstanceRace, OfTwoStartedAtOnceOneRunsAndPlaysTheOthersFile) {
                                                    files[survivor] + "|" + path_of(files[survivor]) + "|0\\r\\n"};
         ASSERT_EQ(rest, expected);
     }
+    EXPECT_TRUE(other_player.still_runs()) << "a running box ended a player it did not start";
 }
 
 TEST(InstanceRace, AProgramKilledWhileRunningDoesNotStopTheNextStart) {
