@@ -11,12 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <thread>
 #include <vector>
 
+#include "platform/posix/instance_lock.h"
 #include "platform/posix/local_socket.h"
 #include "platform/posix/runtime_folder.h"
 #include "platform/posix/system_loop.h"
@@ -190,6 +193,33 @@ TEST(SocketInstances, AnInstanceKilledWhileListeningDoesNotStopTheNext) {
     FirstInstance next(folder.path());
     EXPECT_TRUE(next.receive_from(sender, "a1.mp4"));
     EXPECT_EQ(next.heard, std::vector<std::string>{"a1.mp4"});
+}
+
+// Senders look whether the program runs while it is starting; their look must not make
+// a program that starts at that instant think another instance holds the lock.
+TEST(InstanceLock, ALookAtItLeavesItFreeForAProgramStartingAtThatInstant) {
+    TempFolder folder;
+    const std::string lock = folder / "Pelmora.lock";
+    {
+        posix::SystemLoop loop;
+        posix::SocketInstances first(loop, folder.path(), "Pelmora");
+        ASSERT_FALSE(first.previous_instance());
+        EXPECT_TRUE(posix::instance_lock_held(lock));
+    }
+    EXPECT_FALSE(posix::instance_lock_held(lock));
+    std::atomic<bool> starting = true;
+    std::thread looker([&] {
+        while (starting) posix::instance_lock_held(lock);
+    });
+    int thought_second = 0;
+    for (int start = 0; start < 2000; ++start) {
+        posix::SystemLoop loop;
+        posix::SocketInstances next(loop, folder.path(), "Pelmora");
+        if (next.previous_instance()) ++thought_second;
+    }
+    starting = false;
+    looker.join();
+    EXPECT_EQ(thought_second, 0);
 }
 
 // Another user's folder or socket is never used, even where this user could reach it.
