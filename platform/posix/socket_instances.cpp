@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -73,7 +74,8 @@ bool SocketInstances::send(const std::string& address, const std::string& messag
         if (::lstat(path.c_str(), &info) == 0 && (!S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())) return false;
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+        if (connect_within(fd, target, static_cast<int>(std::max<long long>(left, 1)))) {
             char ack = 0;
             const bool handled = peer_is_same_user(fd) && write_message(fd, message, write_timeout_ms) &&
                                  read_exact(fd, &ack, 1, handled_timeout_ms) && ack == 1;
@@ -82,8 +84,9 @@ bool SocketInstances::send(const std::string& address, const std::string& messag
         }
         const int error = errno;
         ::close(fd);
+        // A full queue of the listener's counts as not listening yet.
         if (error != ENOENT && error != ECONNREFUSED && error != EAGAIN) return false;
-        if (steady_clock::now() >= deadline || !lock_held_elsewhere()) return false;
+        if (steady_clock::now() >= deadline || !instance_lock_held(lock_path_)) return false;
         std::this_thread::sleep_for(retry_pause);
     }
 }

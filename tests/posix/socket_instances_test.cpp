@@ -134,6 +134,72 @@ TEST(SocketInstances, ASenderWaitsForAFirstInstanceThatIsNotListeningYet) {
     EXPECT_EQ(heard, std::vector<std::string>{"b1.mp4"});
 }
 
+// A peer of the test's own on the first instance's socket; -1 when it cannot connect.
+int raw_peer(const TempFolder& folder, bool blocking = true) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_un target{};
+    target.sun_family = AF_UNIX;
+    const std::string path = folder / "Pelmora%7CBA1.sock";
+    std::memcpy(target.sun_path, path.c_str(), path.size() + 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// A peer that sends its message slowly, bit by bit, keeps the first instance from
+// hearing others only for the five seconds a whole message may take, and stopping the
+// listener does not wait for it at all.
+TEST(SocketInstances, ASlowPeerHoldsTheListenerNoLongerThanAMessageMayTake) {
+    TempFolder folder;
+    FirstInstance first(folder.path());
+    const int trickler = raw_peer(folder);
+    ASSERT_GE(trickler, 0);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(posix::write_all(trickler, "\x00\x00\x03\xE8", 4, 1000));
+    bool hung_up = false;
+    while (!hung_up && std::chrono::steady_clock::now() - started < 12s) {
+        std::this_thread::sleep_for(250ms);
+        char none = 0;
+        hung_up = ::send(trickler, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1 ||
+                  ::recv(trickler, &none, 1, MSG_DONTWAIT) == 0;
+    }
+    const auto held = std::chrono::steady_clock::now() - started;
+    ::close(trickler);
+    EXPECT_TRUE(hung_up);
+    EXPECT_GE(held, 4s);
+    EXPECT_LT(held, 8s);
+
+    const int silent = raw_peer(folder);
+    ASSERT_GE(silent, 0);
+    ASSERT_TRUE(posix::write_all(silent, "\x00\x00", 2, 1000));
+    std::this_thread::sleep_for(200ms);
+    const auto stopping = std::chrono::steady_clock::now();
+    first.channel.stop_listening(address);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+    ::close(silent);
+}
+
+// With the first instance's thread held by a silent peer and its queue of connections
+// full, a sender gives up after its few seconds of patience instead of waiting in line.
+TEST(SocketInstances, ASenderFacingAFullQueueGivesUpInTime) {
+    TempFolder folder;
+    FirstInstance first(folder.path());
+    const int holding = raw_peer(folder, false);
+    ASSERT_GE(holding, 0);
+    // Time for the listener's thread to take it and wait for its message.
+    std::this_thread::sleep_for(300ms);
+    std::vector<int> queued = {holding};
+    for (int peer = 0; peer < 64; ++peer)
+        if (const int fd = raw_peer(folder, false); fd >= 0) queued.push_back(fd);
+    ASSERT_LT(queued.size(), 65u) << "the queue never filled";
+    posix::SystemLoop loop;
+    posix::SocketInstances sender(loop, folder.path(), "Pelmora");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(sender.send(address, "x"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    for (const int fd : queued) ::close(fd);
+}
+
 // A peer that announces an absurd length or ends in the middle is dropped unanswered;
 // the instance goes on hearing the next one.
 TEST(SocketInstances, BrokenMessagesAreDroppedAndTheNextIsHeard) {
