@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tests/support/nginx_server.h"
 
@@ -115,26 +121,41 @@ TEST_F(CurlHttpTest, AnswersAreReadFromTheAnsiCodePageAfterEveryRedirect) {
     for (const auto& [path, expected] : cases) EXPECT_EQ(http.get(site.url(path)), expected) << path;
 }
 
+using Clock = std::chrono::steady_clock;
+
 TEST_F(CurlHttpTest, FailedRequestsReturnNothing) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"a missing page", site.url("/missing.txt")},
-        {"a server error", site.url("/broken")},
-        {"redirects without end", site.url("/loop")},
-        {"an answer larger than text ever is", site.url("/huge.txt")},
-        {"a server that answers too slowly", site.url("/slow.txt")},
-        {"a server that never answers", silent.url()},
-        {"a closed port", refusing.url()},
-        {"another scheme", "ftp://127.0.0.1/answer.txt"},
-        {"a malformed address", "http://[127.0.0.1/answer.txt"},
-        {"no address", ""},
+    struct Case {
+        const char* what;
+        std::string url;
+        // Whether it fails only once the whole request's time (a second here) is up.
+        bool times_out;
+    };
+    const Case cases[] = {
+        {"a missing page", site.url("/missing.txt"), false},
+        {"a server error", site.url("/broken"), false},
+        {"redirects without end", site.url("/loop"), false},
+        {"an answer larger than text ever is", site.url("/huge.txt"), false},
+        {"a server that answers too slowly", site.url("/slow.txt"), true},
+        {"a server that never answers", silent.url(), true},
+        {"a closed port", refusing.url(), false},
+        {"another scheme", "ftp://127.0.0.1/answer.txt", false},
+        {"a malformed address", "http://[127.0.0.1/answer.txt", false},
+        {"no address", "", false},
     };
     Overdue overdue;
     posix::CurlHttp http(overdue.hook(), 10s, 1s);
     overdue.http = &http;
-    for (const auto& [what, url] : cases) {
+    for (const Case& c : cases) {
         overdue.restart();
-        EXPECT_EQ(http.get(url), std::nullopt) << what;
-        EXPECT_FALSE(overdue.broken_off) << what << " waited past its timeout";
+        const auto started = Clock::now();
+        EXPECT_EQ(http.get(c.url), std::nullopt) << c.what;
+        const auto waited = Clock::now() - started;
+        EXPECT_FALSE(overdue.broken_off) << c.what << " waited past its timeout";
+        // Far below the default timeouts: the short one given is the one applied.
+        EXPECT_LT(waited, 5s) << c.what;
+        if (c.times_out) {
+            EXPECT_GE(waited, 900ms) << c.what;
+        }
     }
     EXPECT_EQ(http.get(site.url("/answer.txt")), gb18030_decoded) << "a good request after the failures";
 }
@@ -143,8 +164,18 @@ TEST_F(CurlHttpTest, ARequestThatMakesNoConnectionFailsAfterTheConnectTimeout) {
     Overdue overdue;
     posix::CurlHttp http(overdue.hook(), 500ms, 30s);
     overdue.http = &http;
+    const auto started = Clock::now();
     EXPECT_EQ(http.get(full.url()), std::nullopt);
+    const auto waited = Clock::now() - started;
     EXPECT_FALSE(overdue.broken_off);
+    EXPECT_GE(waited, 400ms);
+    EXPECT_LT(waited, 5s);
+}
+
+TEST(CurlHttp, WaitsTenSecondsForAConnectionAndHalfAMinuteForAnAnswerUnlessToldOtherwise) {
+    const posix::CurlHttp http;
+    EXPECT_EQ(http.connect_timeout(), 10s);
+    EXPECT_EQ(http.request_timeout(), 30s);
 }
 
 TEST_F(CurlHttpTest, TheHookRunsWhileTheRequestWaits) {

@@ -227,16 +227,32 @@ TEST(InstanceRace, AProgramKilledWhileRunningDoesNotStopTheNextStart) {
     const std::string site = closed_site();
     TempFolder program_dir, runtime_dir;
     Play killed(program_dir.path(), runtime_dir.path(), site);
-    killed.write("start a1.mp4\nform BA1\n");
+    killed.write("start /films/a1.mp4\nform BA1\n");
     ASSERT_TRUE(starts_with(killed.line(20s), running));
     killed.kill();
 
     Play next(program_dir.path(), runtime_dir.path(), site);
-    next.write("start b1.mp4\nform BA1\n");
-    EXPECT_TRUE(starts_with(next.line(20s), running));
+    next.write("start /films/b1.mp4\nform BA1\n");
+    ASSERT_TRUE(starts_with(next.line(20s), running));
+    // The next one is the running one now: a third start hands its file over to it.
+    Play third(program_dir.path(), runtime_dir.path(), site);
+    third.write("start /films/c1.mp4\nform BA1\n");
+    std::optional<std::string> shown;
+    for (const auto deadline = Clock::now() + 20s; !shown && Clock::now() < deadline;) {
+        next.write("tick 10\n");
+        shown = third.line(10ms);
+    }
+    ASSERT_EQ(shown.value_or("(nothing)"), ended);
+    const auto [third_rest, third_status] = third.finish();
+    EXPECT_TRUE(third_rest.empty()) << third_rest.front();
+    EXPECT_EQ(third_status, 0);
+    next.write("file date_f.dat\n");
     const auto [rest, status] = next.finish();
-    EXPECT_TRUE(rest.empty()) << rest.front();
     EXPECT_EQ(status, 0);
+    // Newest first, down to the file of the killed one.
+    const std::vector<std::string> expected = {"c1.mp4|/films/c1.mp4|0\\r\\n", "b1.mp4|/films/b1.mp4|0\\r\\n",
+                                               "a1.mp4|/films/a1.mp4|0\\r\\n"};
+    EXPECT_EQ(rest, expected);
 }
 
 }  // namespace

@@ -305,6 +305,40 @@ TEST(SocketInstances, NeverTalksThroughAnotherUsersFolderOrSocket) {
     }
 }
 
+// Where another user can reach the socket, the first instance still hears only its own
+// user: that user's message is not handed on nor acknowledged.
+TEST(SocketInstances, AnotherUsersMessageIsNeitherHeardNorAcknowledged) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can let another user reach the socket";
+    TempFolder folder;
+    FirstInstance first(folder.path());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod((folder / "Pelmora%7CBA1.sock").c_str(), 0666), 0);
+    const std::string message = "b1.mp4";
+    sockaddr_un target{};
+    target.sun_family = AF_UNIX;
+    const std::string path = folder / "Pelmora%7CBA1.sock";
+    std::memcpy(target.sun_path, path.c_str(), path.size() + 1);
+    // The listener's thread runs on: the child only makes system calls.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setuid(nobody) != 0) ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) ::_exit(2);
+        char ack = 0;
+        const bool acknowledged =
+            posix::write_message(fd, message, 5000) && posix::read_exact(fd, &ack, 1, 5000) && ack == 1;
+        ::_exit(acknowledged ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) first.loop.run_until([] { return false; }, 10ms);
+    first.loop.pump();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: acknowledged, 2: could not connect, 3: could not become another user";
+    EXPECT_TRUE(first.heard.empty());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
+}
+
 TEST(SocketFileName, IsAPlainNameOfBoundedLength) {
     const std::pair<std::string, std::string> cases[] = {
         {"Pelmora|BA1", "Pelmora%7CBA1"},
