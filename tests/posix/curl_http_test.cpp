@@ -63,6 +63,18 @@ private:
     int port_ = 0;
 };
 
+// Whether a server takes connections on the loopback port.
+bool accepts_on(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool accepted = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return accepted;
+}
+
 // A hook that breaks off a request which outlives its timeouts by far, so that a test of
 // them ends either way, and tells whether it had to.
 struct Overdue {
@@ -224,6 +236,42 @@ TEST_F(CurlHttpTest, ARequestFromInsideTheHookFailsAndTheWaitingOneGoesOn) {
     self = &http;
     EXPECT_EQ(http.get(site.url("/r1")), gb18030_decoded);
     EXPECT_EQ(inner, std::nullopt);
+}
+
+// A test process that dies without stopping its server takes the server with it.
+TEST(NginxServer, EndsWithTheTestThatStartedIt) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t test = ::fork();
+    ASSERT_GE(test, 0);
+    if (test == 0) {
+        ::close(report[0]);
+        NginxServer server("");
+        const std::string started = server.failure().empty()
+                                        ? std::to_string(server.pid()) + " " + server.url("") + " " + server.www()
+                                        : std::string();
+        [[maybe_unused]] const ssize_t written = ::write(report[1], started.data(), started.size());
+        ::_exit(0);  // dies as a crashed test would, without its destructors
+    }
+    ::close(report[1]);
+    std::string started;
+    char chunk[512];
+    for (ssize_t got; (got = ::read(report[0], chunk, sizeof chunk)) > 0;) started.append(chunk, static_cast<std::size_t>(got));
+    ::close(report[0]);
+    ::waitpid(test, nullptr, 0);
+    std::istringstream words(started);
+    pid_t server = 0;
+    std::string url, www;
+    ASSERT_TRUE(words >> server >> url >> www) << "the server did not start";
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    bool ended = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s; !ended && std::chrono::steady_clock::now() < deadline;) {
+        ended = ::kill(server, 0) != 0 || !accepts_on(port);
+        if (!ended) std::this_thread::sleep_for(20ms);
+    }
+    if (!ended) ::kill(server, SIGKILL);
+    std::filesystem::remove_all(std::filesystem::path(www).parent_path());
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace
