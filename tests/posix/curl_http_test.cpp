@@ -184,6 +184,17 @@ TEST_F(CurlHttpTest, ARequestThatMakesNoConnectionFailsAfterTheConnectTimeout) {
     EXPECT_LT(waited, 5s);
 }
 
+TEST_F(CurlHttpTest, AHookThatThrowsLeavesNoRequestWaiting) {
+    bool throwing = true;
+    posix::CurlHttp http([&] {
+        if (throwing) throw std::runtime_error("the window went away");
+    });
+    EXPECT_THROW(http.get(silent.url()), std::runtime_error);
+    EXPECT_FALSE(http.still_executing());
+    throwing = false;
+    EXPECT_EQ(http.get(site.url("/answer.txt")), gb18030_decoded) << "the next request is not refused";
+}
+
 TEST(CurlHttp, WaitsTenSecondsForAConnectionAndHalfAMinuteForAnAnswerUnlessToldOtherwise) {
     const posix::CurlHttp http;
     EXPECT_EQ(http.connect_timeout(), 10s);
