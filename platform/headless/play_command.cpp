@@ -42,7 +42,11 @@ int refuse_without_display() {
 }
 
 std::unique_ptr<RealServices> real_services(const std::string& product) {
-    return std::make_unique<RealServices>(product, posix::runtime_folder(product).value_or(""));
+    std::string problem;
+    const std::optional<std::string> folder = posix::runtime_folder(product, &problem);
+    // Every start then runs as the first one: the user should know why.
+    if (!folder) std::cerr << "play: the single-instance channel is unavailable: " << problem << "\n";
+    return std::make_unique<RealServices>(product, folder.value_or(""));
 }
 
 int run_driver(World& world, Program& program, const std::string& script) {

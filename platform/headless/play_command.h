@@ -38,7 +38,7 @@ bool display_available();
 int refuse_without_display();
 
 // The real services of a run of the program product, its instance channel in the
-// user's runtime folder.
+// user's runtime folder; without a usable one, says why on standard error.
 std::unique_ptr<RealServices> real_services(const std::string& product);
 
 // Runs the driver over the script, or standard input when there is none: 0, or 2 when

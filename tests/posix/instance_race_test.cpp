@@ -255,4 +255,22 @@ TEST(InstanceRace, AProgramKilledWhileRunningDoesNotStopTheNextStart) {
     EXPECT_EQ(rest, expected);
 }
 
+// Without a runtime folder of the user's own the boxes cannot meet: each start runs on
+// its own, and says so.
+TEST(InstanceRace, AStartWithoutAPrivateRuntimeFolderSaysTheChannelIsUnavailableAndRuns) {
+    TempFolder program_dir, runtime_dir;
+    std::filesystem::permissions(runtime_dir.path(), std::filesystem::perms::owner_all |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::group_exec);
+    Play play(program_dir.path(), runtime_dir.path(), closed_site());
+    play.write("start /films/a1.mp4\nform BA1\n");
+    EXPECT_EQ(play.line(20s).value_or("(nothing)"),
+              "play: the single-instance channel is unavailable: " + runtime_dir.path() +
+                  " (XDG_RUNTIME_DIR) is not a folder of this user's that no one else may enter");
+    EXPECT_TRUE(starts_with(play.line(20s), running));
+    const auto [rest, status] = play.finish();
+    EXPECT_TRUE(rest.empty()) << rest.front();
+    EXPECT_EQ(status, 0);
+}
+
 }  // namespace

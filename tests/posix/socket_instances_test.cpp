@@ -377,7 +377,9 @@ TEST(RuntimeFolder, IsTheUsersOwnAndPrivateOrNone) {
         RuntimeDirVariable given(folder.path().c_str());
         EXPECT_EQ(posix::runtime_folder("Pelmora"), folder.path());
         ::chmod(folder.path().c_str(), 0755);
-        EXPECT_EQ(posix::runtime_folder("Pelmora"), std::nullopt);
+        std::string problem;
+        EXPECT_EQ(posix::runtime_folder("Pelmora", &problem), std::nullopt);
+        EXPECT_EQ(problem, folder.path() + " (XDG_RUNTIME_DIR) is not a folder of this user's that no one else may enter");
         ::chmod(folder.path().c_str(), 0700);
     }
     RuntimeDirVariable unset(nullptr);
@@ -390,6 +392,12 @@ TEST(RuntimeFolder, IsTheUsersOwnAndPrivateOrNone) {
     ::rmdir(made.c_str());
     ASSERT_EQ(::symlink(folder.path().c_str(), made.c_str()), 0);
     EXPECT_EQ(posix::runtime_folder(name), std::nullopt);
+    ::unlink(made.c_str());
+    // A file in the folder's place cannot be made a folder.
+    std::ofstream{made};
+    std::string problem;
+    EXPECT_EQ(posix::runtime_folder(name, &problem), std::nullopt);
+    EXPECT_EQ(problem, made + " is not a folder of this user's that no one else may enter");
     ::unlink(made.c_str());
 }
 
