@@ -1,5 +1,6 @@
 #include "platform/headless/play_command.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include "platform/posix/runtime_folder.h"
 
 namespace headless {
+
+void ignore_broken_pipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 bool parse_play_options(int argc, char** argv, PlayOptions& options) {
     for (int i = 1; i < argc; ++i) {

@@ -25,6 +25,10 @@ struct PlayOptions {
 inline constexpr const char* play_usage =
     "usage: play --headless [--real-services] [--program-dir DIR] [--script FILE] [--site URL]\n";
 
+// A write to a reader that has gone, be it the output's or a site's connection, fails
+// with an error instead of ending the program.
+void ignore_broken_pipes();
+
 // Reads --headless, --real-services, --program-dir DIR, --script FILE and --site URL
 // over the defaults options holds; false for anything else. The site ends in "/" and
 // the program folder is made absolute.
@@ -77,6 +81,7 @@ private:
 template <class App, void (*Main)(App&)>
 int play_main(int argc, char** argv, std::string_view product, std::string_view default_site,
               const Resources& resources) {
+    ignore_broken_pipes();
     PlayOptions options{false, false, executable_folder(), "", std::string(default_site)};
     if (!parse_play_options(argc, argv, options)) {
         std::cerr << play_usage;
