@@ -1,6 +1,6 @@
 #include "platform/gtk/desktop_world.h"
 
-#include "platform/posix/runtime_folder.h"
+#include "platform/headless/play_command.h"
 #include "platform/posix/xdg_desktop.h"
 
 namespace desktop {
@@ -13,7 +13,7 @@ DesktopWorld::DesktopWorld(const std::string& program_dir, const std::string& si
       real_instances(services.product.empty()
                          ? nullptr
                          : std::make_unique<posix::SocketInstances>(
-                               loop, posix::runtime_folder(services.product).value_or(""), services.product)),
+                               loop, headless::instance_folder(services.product), services.product)),
       autostart(xdg_autostart_folder()),
       platform{loop,
                clock,

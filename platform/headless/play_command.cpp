@@ -1,5 +1,6 @@
 #include "platform/headless/play_command.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include "platform/posix/runtime_folder.h"
 
 namespace headless {
+
+void ignore_broken_pipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 bool parse_play_options(int argc, char** argv, PlayOptions& options) {
     for (int i = 1; i < argc; ++i) {
@@ -41,8 +44,16 @@ int refuse_without_display() {
     return 2;
 }
 
+std::string instance_folder(const std::string& product) {
+    std::string problem;
+    const std::optional<std::string> folder = posix::runtime_folder(product, &problem);
+    // Every start then runs as the first one: the user should know why.
+    if (!folder) std::cerr << "play: the single-instance channel is unavailable: " << problem << "\n";
+    return folder.value_or("");
+}
+
 std::unique_ptr<RealServices> real_services(const std::string& product) {
-    return std::make_unique<RealServices>(product, posix::runtime_folder(product).value_or(""));
+    return std::make_unique<RealServices>(product, instance_folder(product));
 }
 
 int run_driver(World& world, Program& program, const std::string& script) {

@@ -26,6 +26,10 @@ struct PlayOptions {
 inline constexpr const char* play_usage =
     "usage: play --headless [--real-services] [--program-dir DIR] [--script FILE] [--site URL]\n";
 
+// A write to a reader that has gone, be it the output's or a site's connection, fails
+// with an error instead of ending the program.
+void ignore_broken_pipes();
+
 // Reads --headless, --real-services, --program-dir DIR, --script FILE and --site URL
 // over the defaults options holds; false for anything else. The site ends in "/" and
 // the program folder is made absolute.
@@ -38,8 +42,12 @@ bool display_available();
 // run instead; the exit status.
 int refuse_without_display();
 
+// The folder of the program's single-instance channel, or empty (said on standard error
+// with the reason) when the user has none that is safe to use.
+std::string instance_folder(const std::string& product);
+
 // The real services of a run of the program product, its instance channel in the
-// user's runtime folder.
+// user's runtime folder; without a usable one, says why on standard error.
 std::unique_ptr<RealServices> real_services(const std::string& product);
 
 // Runs the driver over the script, or standard input when there is none: 0, or 2 when
@@ -82,6 +90,7 @@ using DesktopRun = std::function<int(const PlayOptions&)>;
 template <class App, void (*Main)(App&)>
 int play_main(int argc, char** argv, std::string_view product, std::string_view default_site,
               const Resources& resources, const DesktopRun& desktop = {}) {
+    ignore_broken_pipes();
     PlayOptions options{false, false, executable_folder(), "", std::string(default_site)};
     if (!parse_play_options(argc, argv, options)) {
         std::cerr << play_usage;

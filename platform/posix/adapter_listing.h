@@ -17,8 +17,8 @@ struct NetworkLink {
     std::vector<unsigned char> hardware;
 };
 
-// The address dial-up and broadband connections report; links that dial out or
-// tunnel, without a hardware address of their own, report it too.
+// The address dial-up and broadband connections report. Here only point-to-point links
+// report it; another link without a hardware address, such as a tunnel, reports "".
 inline constexpr std::string_view dial_up_address = "00:53:45:00:00:00";
 
 // Bytes as upper-case hexadecimal pairs joined by ":", "00:1A:2B:3C:4D:5E".

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "platform/codepage.h"
@@ -54,7 +55,15 @@ std::optional<std::string> CurlHttp::get(const std::string& url) {
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &body);
     if (curl_multi_add_handle(multi.get(), h) != CURLM_OK) return std::nullopt;
 
-    executing_ = true;
+    // A hook that throws leaves the request, which then no longer waits.
+    struct Waiting {
+        bool& executing;
+        explicit Waiting(bool& flag) : executing(flag) { executing = true; }
+        ~Waiting() { executing = false; }
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+    };
+    std::optional<Waiting> waiting(std::in_place, executing_);
     cancelled_ = false;
     // Stays so when the request is cancelled.
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
@@ -77,7 +86,7 @@ std::optional<std::string> CurlHttp::get(const std::string& url) {
         curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(hook_interval.count()), nullptr);
     }
     curl_multi_remove_handle(multi.get(), h);
-    executing_ = false;
+    waiting.reset();
 
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);

@@ -11,14 +11,17 @@
 
 namespace posix {
 
+inline constexpr std::chrono::milliseconds default_connect_timeout = std::chrono::seconds(10);
+inline constexpr std::chrono::milliseconds default_request_timeout = std::chrono::seconds(30);
+
 class CurlHttp : public Http {
 public:
     // while_waiting runs every few tens of milliseconds while a request waits; it may
     // call cancel(). A request fails when no connection is made within connect_timeout,
     // or when the whole answer, redirects included, has not come within request_timeout.
     explicit CurlHttp(std::function<void()> while_waiting = {},
-                      std::chrono::milliseconds connect_timeout = std::chrono::seconds(10),
-                      std::chrono::milliseconds request_timeout = std::chrono::seconds(30));
+                      std::chrono::milliseconds connect_timeout = default_connect_timeout,
+                      std::chrono::milliseconds request_timeout = default_request_timeout);
 
     // The answer's body read as the ANSI code page; nothing when the request failed, the
     // server answered with an error status (400 and up), the answer was larger than a text
@@ -28,6 +31,8 @@ public:
     void cancel() override;
     // Whether a request is waiting for its answer.
     bool still_executing() const { return executing_; }
+    std::chrono::milliseconds connect_timeout() const { return connect_timeout_; }
+    std::chrono::milliseconds request_timeout() const { return request_timeout_; }
 
 private:
     std::function<void()> while_waiting_;

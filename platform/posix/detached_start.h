@@ -7,7 +7,7 @@
 namespace posix {
 
 // Runs arguments[0], a path, with arguments as its argument vector, in a session of its
-// own, reading nothing from this program's input and holding none of its other files.
+// own, its input and output on /dev/null, holding none of this program's files.
 // False when no process could be made; a program that cannot be run fails unseen.
 bool start_detached(const std::vector<std::string>& arguments);
 

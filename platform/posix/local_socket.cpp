@@ -1,24 +1,62 @@
 #include "platform/posix/local_socket.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 
 namespace posix {
 namespace {
 
 constexpr std::size_t longest_name = 64;
 
-bool wait_for(int fd, short events, int timeout_ms) {
-    pollfd one{fd, events, 0};
+using Clock = std::chrono::steady_clock;
+
+// Waits until fd is ready for events, at most until deadline; false when it is not by
+// then or when wake_fd (if any) turns readable first.
+bool wait_for(int fd, short events, Clock::time_point deadline, int wake_fd) {
+    pollfd watched[2] = {{fd, events, 0}, {wake_fd, POLLIN, 0}};
     for (;;) {
-        const int ready = ::poll(&one, 1, timeout_ms);
-        if (ready > 0) return true;
-        if (ready == 0 || errno != EINTR) return false;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) return false;
+        const int ready = ::poll(watched, wake_fd >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 60000)));
+        if (ready > 0) return watched[1].revents == 0;
+        if (ready < 0 && errno != EINTR) return false;
     }
+}
+
+Clock::time_point deadline_in(int timeout_ms) { return Clock::now() + std::chrono::milliseconds(timeout_ms); }
+
+bool write_until(int fd, const char* bytes, std::size_t size, Clock::time_point deadline) {
+    while (size > 0) {
+        if (!wait_for(fd, POLLOUT, deadline, -1)) return false;
+        // Never blocks: a peer that takes part of it must not hold this past the deadline.
+        const ssize_t written = ::send(fd, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (written < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return false;
+        }
+        bytes += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool read_until(int fd, char* bytes, std::size_t size, Clock::time_point deadline, int wake_fd) {
+    while (size > 0) {
+        if (!wait_for(fd, POLLIN, deadline, wake_fd)) return false;
+        const ssize_t got = ::recv(fd, bytes, size, MSG_DONTWAIT);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) return false;
+        bytes += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
 }
 
 std::uint64_t fnv1a(const std::string& text) {
@@ -57,29 +95,11 @@ bool fits_socket_address(const std::string& path) {
 }
 
 bool write_all(int fd, const char* bytes, std::size_t size, int timeout_ms) {
-    while (size > 0) {
-        if (!wait_for(fd, POLLOUT, timeout_ms)) return false;
-        const ssize_t written = ::send(fd, bytes, size, MSG_NOSIGNAL);
-        if (written < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            return false;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
+    return write_until(fd, bytes, size, deadline_in(timeout_ms));
 }
 
-bool read_exact(int fd, char* bytes, std::size_t size, int timeout_ms) {
-    while (size > 0) {
-        if (!wait_for(fd, POLLIN, timeout_ms)) return false;
-        const ssize_t got = ::recv(fd, bytes, size, 0);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (got <= 0) return false;
-        bytes += got;
-        size -= static_cast<std::size_t>(got);
-    }
-    return true;
+bool read_exact(int fd, char* bytes, std::size_t size, int timeout_ms, int wake_fd) {
+    return read_until(fd, bytes, size, deadline_in(timeout_ms), wake_fd);
 }
 
 bool write_message(int fd, const std::string& message, int timeout_ms) {
@@ -87,19 +107,37 @@ bool write_message(int fd, const std::string& message, int timeout_ms) {
     const auto size = static_cast<std::uint32_t>(message.size());
     const char length[4] = {static_cast<char>(size >> 24), static_cast<char>(size >> 16), static_cast<char>(size >> 8),
                             static_cast<char>(size)};
-    return write_all(fd, length, sizeof length, timeout_ms) &&
-           write_all(fd, message.data(), message.size(), timeout_ms);
+    const auto deadline = deadline_in(timeout_ms);
+    return write_until(fd, length, sizeof length, deadline) &&
+           write_until(fd, message.data(), message.size(), deadline);
 }
 
-std::optional<std::string> read_message(int fd, int timeout_ms) {
+std::optional<std::string> read_message(int fd, int timeout_ms, int wake_fd) {
+    const auto deadline = deadline_in(timeout_ms);
     unsigned char length[4] = {};
-    if (!read_exact(fd, reinterpret_cast<char*>(length), sizeof length, timeout_ms)) return std::nullopt;
+    if (!read_until(fd, reinterpret_cast<char*>(length), sizeof length, deadline, wake_fd)) return std::nullopt;
     const std::uint32_t size = std::uint32_t{length[0]} << 24 | std::uint32_t{length[1]} << 16 |
                                std::uint32_t{length[2]} << 8 | std::uint32_t{length[3]};
     if (size > largest_instance_message) return std::nullopt;
     std::string message(size, '\0');
-    if (!read_exact(fd, message.data(), message.size(), timeout_ms)) return std::nullopt;
+    if (!read_until(fd, message.data(), message.size(), deadline, wake_fd)) return std::nullopt;
     return message;
+}
+
+bool connect_within(int fd, const sockaddr_un& address, int timeout_ms) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
+    if (errno != EINPROGRESS) return false;
+    if (!wait_for(fd, POLLOUT, deadline_in(timeout_ms), -1)) {
+        errno = ETIMEDOUT;
+        return false;
+    }
+    int error = 0;
+    socklen_t size = sizeof error;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) return false;
+    errno = error;
+    return error == 0;
 }
 
 bool peer_is_same_user(int fd) {

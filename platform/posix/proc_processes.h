@@ -1,5 +1,6 @@
 #pragma once
 // The running processes as /proc shows them; programs started detached.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,17 @@ public:
     std::vector<ProcessInfo> list() override;
     // Ends the process at once, as the kill signal does: it is given no chance to run
     // on, for instance to write its settings back over a file the caller changes next.
-    // Waits a moment for it to be gone, so that it can be started again straight away.
+    // Waits a moment (at most a fifth of a second) for it to be gone, so that it can be
+    // started again straight away. A process of the last list whose id now belongs to
+    // another one, started since, is left alone.
     bool end(int pid) override;
     // Runs path (looked up on PATH when it names no folder) with args split as a
     // command line, detached. Windows are not asked to open minimised here.
     void start(const std::string& path, const std::string& args, bool minimized) override;
+
+private:
+    // The start time of each process of the last list, by id.
+    std::map<int, std::string> started_at_;
 };
 
 }  // namespace posix

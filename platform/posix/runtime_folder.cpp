@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace posix {
 
@@ -14,12 +15,19 @@ bool is_private_folder(const std::string& path) {
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-std::optional<std::string> runtime_folder(const std::string& name) {
+std::optional<std::string> runtime_folder(const std::string& name, std::string* problem) {
     const char* given = std::getenv("XDG_RUNTIME_DIR");
-    std::string folder = given && *given ? std::string(given)
-                                         : "/tmp/" + name + "-" + std::to_string(::geteuid());
-    if (!(given && *given) && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return std::nullopt;
-    if (!is_private_folder(folder)) return std::nullopt;
+    const bool from_variable = given && *given;
+    std::string folder = from_variable ? std::string(given) : "/tmp/" + name + "-" + std::to_string(::geteuid());
+    const auto refuse = [&](const std::string& why) -> std::optional<std::string> {
+        if (problem) *problem = why;
+        return std::nullopt;
+    };
+    if (!from_variable && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return refuse("cannot make " + folder + ": " + std::strerror(errno));
+    if (!is_private_folder(folder))
+        return refuse(folder + (from_variable ? " (XDG_RUNTIME_DIR)" : "") +
+                      " is not a folder of this user's that no one else may enter");
     return folder;
 }
 

@@ -12,7 +12,8 @@ namespace posix {
 bool is_private_folder(const std::string& path);
 
 // $XDG_RUNTIME_DIR when set, otherwise /tmp/NAME-UID, made with mode 0700 when missing;
-// nothing when the folder is not private to this user.
-std::optional<std::string> runtime_folder(const std::string& name);
+// nothing when the folder is not private to this user or cannot be made, and then why
+// in problem, when given.
+std::optional<std::string> runtime_folder(const std::string& name, std::string* problem = nullptr);
 
 }  // namespace posix

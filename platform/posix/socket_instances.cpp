@@ -1,17 +1,17 @@
 #include "platform/posix/socket_instances.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
 
+#include "platform/posix/instance_lock.h"
 #include "platform/posix/local_socket.h"
 #include "platform/posix/runtime_folder.h"
 #include "platform/posix/socket_listener.h"
@@ -28,10 +28,6 @@ constexpr int write_timeout_ms = 5000;
 // The running instance handles the message on its user-interface thread, which may be
 // busy for a while.
 constexpr int handled_timeout_ms = 30000;
-// Another sender's look at the lock holds it for an instant: a start that finds it held
-// tries again a few times before it counts as a second instance.
-constexpr int lock_attempts = 5;
-constexpr auto lock_attempt_pause = std::chrono::milliseconds(2);
 
 sockaddr_un socket_address(const std::string& path) {
     sockaddr_un address{};
@@ -57,35 +53,9 @@ bool SocketInstances::previous_instance() { return take_lock() == LockState::bus
 SocketInstances::LockState SocketInstances::take_lock() {
     if (lock_fd_ >= 0) return LockState::held;
     if (lock_path_.empty()) return LockState::failed;
-    const int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return LockState::failed;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-        ::close(fd);
-        return LockState::failed;
-    }
-    int error = 0;
-    for (int attempt = 0; attempt < lock_attempts; ++attempt) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            ::fchmod(fd, 0600);
-            lock_fd_ = fd;
-            return LockState::held;
-        }
-        error = errno;
-        if (error != EWOULDBLOCK) break;
-        std::this_thread::sleep_for(lock_attempt_pause);
-    }
-    const bool busy = error == EWOULDBLOCK;
-    ::close(fd);
-    return busy ? LockState::busy : LockState::failed;
-}
-
-bool SocketInstances::lock_held_elsewhere() const {
-    const int fd = ::open(lock_path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    const bool busy = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return busy;
+    const InstanceLock lock = take_instance_lock(lock_path_);
+    lock_fd_ = lock.fd;
+    return lock.state;
 }
 
 std::string SocketInstances::socket_path(const std::string& address) const {
@@ -104,7 +74,8 @@ bool SocketInstances::send(const std::string& address, const std::string& messag
         if (::lstat(path.c_str(), &info) == 0 && (!S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())) return false;
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - steady_clock::now()).count();
+        if (connect_within(fd, target, static_cast<int>(std::max<long long>(left, 1)))) {
             char ack = 0;
             const bool handled = peer_is_same_user(fd) && write_message(fd, message, write_timeout_ms) &&
                                  read_exact(fd, &ack, 1, handled_timeout_ms) && ack == 1;
@@ -113,8 +84,9 @@ bool SocketInstances::send(const std::string& address, const std::string& messag
         }
         const int error = errno;
         ::close(fd);
+        // A full queue of the listener's counts as not listening yet.
         if (error != ENOENT && error != ECONNREFUSED && error != EAGAIN) return false;
-        if (steady_clock::now() >= deadline || !lock_held_elsewhere()) return false;
+        if (steady_clock::now() >= deadline || !instance_lock_held(lock_path_)) return false;
         std::this_thread::sleep_for(retry_pause);
     }
 }

@@ -10,6 +10,7 @@
 
 #include "platform/event_loop.h"
 #include "platform/instance_channel.h"
+#include "platform/posix/instance_lock.h"
 
 namespace posix {
 
@@ -37,9 +38,8 @@ public:
     void stop_listening(const std::string& address) override;
 
 private:
-    enum class LockState { held, busy, failed };
+    using LockState = InstanceLock::State;
     LockState take_lock();
-    bool lock_held_elsewhere() const;
     std::string socket_path(const std::string& address) const;
 
     EventLoop& loop_;

@@ -15,7 +15,7 @@
 namespace posix {
 namespace {
 
-// How long a connected peer may take to send its message.
+// How long a connected peer may take to send its whole message.
 constexpr int read_timeout_ms = 5000;
 constexpr int ack_timeout_ms = 1000;
 constexpr auto out_of_means_pause = std::chrono::milliseconds(50);
@@ -76,7 +76,7 @@ void SocketListener::accept_loop() {
 
 void SocketListener::serve(int connection) {
     if (!peer_is_same_user(connection)) return;
-    auto message = read_message(connection, read_timeout_ms);
+    auto message = read_message(connection, read_timeout_ms, wake_[0]);
     if (!message) return;
     struct Delivery {
         bool started = false;

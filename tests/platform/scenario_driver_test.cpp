@@ -152,6 +152,8 @@ TEST(ScenarioDriver, WithRealServicesTickLetsRealTimePassAndScriptingARealServic
                               "second x\n"
                               "read http://site.invalid/f begin:3\n"
                               "http http://site.invalid/a ok\n"
+                              "proc QvodTerminal.exe /opt/qvod/QvodTerminal.exe\n"
+                              "adapter 00:1A:2B:3C:4D:5E\n"
                               "tick 2500\n"
                               "log\n");
     const auto started = std::chrono::steady_clock::now();
@@ -161,7 +163,9 @@ TEST(ScenarioDriver, WithRealServicesTickLetsRealTimePassAndScriptingARealServic
     EXPECT_EQ(err.str(),
               "cannot do: second x (a second instance is a program of its own in this run: start another play)\n"
               "cannot do: read http://site.invalid/f begin:3 (reads of whole files are real in this run)\n"
-              "cannot do: http http://site.invalid/a ok (site requests are real in this run)\n");
+              "cannot do: http http://site.invalid/a ok (site requests are real in this run)\n"
+              "cannot do: proc QvodTerminal.exe /opt/qvod/QvodTerminal.exe (processes are real in this run)\n"
+              "cannot do: adapter 00:1A:2B:3C:4D:5E (network adapters are real in this run)\n");
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "tests/support/nginx_server.h"
 
@@ -56,6 +62,18 @@ private:
     int filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
     int port_ = 0;
 };
+
+// Whether a server takes connections on the loopback port.
+bool accepts_on(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool accepted = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return accepted;
+}
 
 // A hook that breaks off a request which outlives its timeouts by far, so that a test of
 // them ends either way, and tells whether it had to.
@@ -115,26 +133,41 @@ TEST_F(CurlHttpTest, AnswersAreReadFromTheAnsiCodePageAfterEveryRedirect) {
     for (const auto& [path, expected] : cases) EXPECT_EQ(http.get(site.url(path)), expected) << path;
 }
 
+using Clock = std::chrono::steady_clock;
+
 TEST_F(CurlHttpTest, FailedRequestsReturnNothing) {
-    const std::pair<const char*, std::string> cases[] = {
-        {"a missing page", site.url("/missing.txt")},
-        {"a server error", site.url("/broken")},
-        {"redirects without end", site.url("/loop")},
-        {"an answer larger than text ever is", site.url("/huge.txt")},
-        {"a server that answers too slowly", site.url("/slow.txt")},
-        {"a server that never answers", silent.url()},
-        {"a closed port", refusing.url()},
-        {"another scheme", "ftp://127.0.0.1/answer.txt"},
-        {"a malformed address", "http://[127.0.0.1/answer.txt"},
-        {"no address", ""},
+    struct Case {
+        const char* what;
+        std::string url;
+        // Whether it fails only once the whole request's time (a second here) is up.
+        bool times_out;
+    };
+    const Case cases[] = {
+        {"a missing page", site.url("/missing.txt"), false},
+        {"a server error", site.url("/broken"), false},
+        {"redirects without end", site.url("/loop"), false},
+        {"an answer larger than text ever is", site.url("/huge.txt"), false},
+        {"a server that answers too slowly", site.url("/slow.txt"), true},
+        {"a server that never answers", silent.url(), true},
+        {"a closed port", refusing.url(), false},
+        {"another scheme", "ftp://127.0.0.1/answer.txt", false},
+        {"a malformed address", "http://[127.0.0.1/answer.txt", false},
+        {"no address", "", false},
     };
     Overdue overdue;
     posix::CurlHttp http(overdue.hook(), 10s, 1s);
     overdue.http = &http;
-    for (const auto& [what, url] : cases) {
+    for (const Case& c : cases) {
         overdue.restart();
-        EXPECT_EQ(http.get(url), std::nullopt) << what;
-        EXPECT_FALSE(overdue.broken_off) << what << " waited past its timeout";
+        const auto started = Clock::now();
+        EXPECT_EQ(http.get(c.url), std::nullopt) << c.what;
+        const auto waited = Clock::now() - started;
+        EXPECT_FALSE(overdue.broken_off) << c.what << " waited past its timeout";
+        // Far below the default timeouts: the short one given is the one applied.
+        EXPECT_LT(waited, 5s) << c.what;
+        if (c.times_out) {
+            EXPECT_GE(waited, 900ms) << c.what;
+        }
     }
     EXPECT_EQ(http.get(site.url("/answer.txt")), gb18030_decoded) << "a good request after the failures";
 }
@@ -143,8 +176,29 @@ TEST_F(CurlHttpTest, ARequestThatMakesNoConnectionFailsAfterTheConnectTimeout) {
     Overdue overdue;
     posix::CurlHttp http(overdue.hook(), 500ms, 30s);
     overdue.http = &http;
+    const auto started = Clock::now();
     EXPECT_EQ(http.get(full.url()), std::nullopt);
+    const auto waited = Clock::now() - started;
     EXPECT_FALSE(overdue.broken_off);
+    EXPECT_GE(waited, 400ms);
+    EXPECT_LT(waited, 5s);
+}
+
+TEST_F(CurlHttpTest, AHookThatThrowsLeavesNoRequestWaiting) {
+    bool throwing = true;
+    posix::CurlHttp http([&] {
+        if (throwing) throw std::runtime_error("the window went away");
+    });
+    EXPECT_THROW(http.get(silent.url()), std::runtime_error);
+    EXPECT_FALSE(http.still_executing());
+    throwing = false;
+    EXPECT_EQ(http.get(site.url("/answer.txt")), gb18030_decoded) << "the next request is not refused";
+}
+
+TEST(CurlHttp, WaitsTenSecondsForAConnectionAndHalfAMinuteForAnAnswerUnlessToldOtherwise) {
+    const posix::CurlHttp http;
+    EXPECT_EQ(http.connect_timeout(), 10s);
+    EXPECT_EQ(http.request_timeout(), 30s);
 }
 
 TEST_F(CurlHttpTest, TheHookRunsWhileTheRequestWaits) {
@@ -193,6 +247,42 @@ TEST_F(CurlHttpTest, ARequestFromInsideTheHookFailsAndTheWaitingOneGoesOn) {
     self = &http;
     EXPECT_EQ(http.get(site.url("/r1")), gb18030_decoded);
     EXPECT_EQ(inner, std::nullopt);
+}
+
+// A test process that dies without stopping its server takes the server with it.
+TEST(NginxServer, EndsWithTheTestThatStartedIt) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t test = ::fork();
+    ASSERT_GE(test, 0);
+    if (test == 0) {
+        ::close(report[0]);
+        NginxServer server("");
+        const std::string started = server.failure().empty()
+                                        ? std::to_string(server.pid()) + " " + server.url("") + " " + server.www()
+                                        : std::string();
+        [[maybe_unused]] const ssize_t written = ::write(report[1], started.data(), started.size());
+        ::_exit(0);  // dies as a crashed test would, without its destructors
+    }
+    ::close(report[1]);
+    std::string started;
+    char chunk[512];
+    for (ssize_t got; (got = ::read(report[0], chunk, sizeof chunk)) > 0;) started.append(chunk, static_cast<std::size_t>(got));
+    ::close(report[0]);
+    ::waitpid(test, nullptr, 0);
+    std::istringstream words(started);
+    pid_t server = 0;
+    std::string url, www;
+    ASSERT_TRUE(words >> server >> url >> www) << "the server did not start";
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    bool ended = false;
+    for (const auto deadline = std::chrono::steady_clock::now() + 10s; !ended && std::chrono::steady_clock::now() < deadline;) {
+        ended = ::kill(server, 0) != 0 || !accepts_on(port);
+        if (!ended) std::this_thread::sleep_for(20ms);
+    }
+    if (!ended) ::kill(server, SIGKILL);
+    std::filesystem::remove_all(std::filesystem::path(www).parent_path());
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace

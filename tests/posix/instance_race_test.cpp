@@ -1,6 +1,9 @@
 // Two video boxes started at the same instant on one program folder, each with a file
 // to play: exactly one keeps running, and it plays the other's file too. A box killed
 // while it runs does not stop the next one from starting.
+//
+// Each box runs on the real process table: its settings are written first so that its
+// start-up step leaves the player's processes alone, whoever else's they are.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -12,6 +15,8 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,9 @@ class Play {
 public:
     Play(const std::string& program_dir, const std::string& runtime_dir, const std::string& site,
          const int* barrier = nullptr) {
+        // Ticked "do not start the player at program start": the start-up step then
+        // neither ends the player's processes on this machine nor starts its helper.
+        std::ofstream(program_dir + "/config.dll", std::ios::binary) << "[S_q]\r\nqvodqi=1\r\n";
         std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime_dir};
         for (char** entry = environ; *entry; ++entry)
             if (std::string(*entry).rfind("XDG_RUNTIME_DIR=", 0) != 0) env.emplace_back(*entry);
@@ -188,14 +196,48 @@ TEST(InstanceRace, AProgramKilledWhileRunningDoesNotStopTheNextStart) {
     const std::string site = closed_site();
     TempFolder program_dir, runtime_dir;
     Play killed(program_dir.path(), runtime_dir.path(), site);
-    killed.write("start a1.mp4\nform BA1\n");
+    killed.write("start /films/a1.mp4\nform BA1\n");
     ASSERT_TRUE(starts_with(killed.line(20s), running));
     killed.kill();
 
     Play next(program_dir.path(), runtime_dir.path(), site);
-    next.write("start b1.mp4\nform BA1\n");
-    EXPECT_TRUE(starts_with(next.line(20s), running));
+    next.write("start /films/b1.mp4\nform BA1\n");
+    ASSERT_TRUE(starts_with(next.line(20s), running));
+    // The next one is the running one now: a third start hands its file over to it.
+    Play third(program_dir.path(), runtime_dir.path(), site);
+    third.write("start /films/c1.mp4\nform BA1\n");
+    std::optional<std::string> shown;
+    for (const auto deadline = Clock::now() + 20s; !shown && Clock::now() < deadline;) {
+        next.write("tick 10\n");
+        shown = third.line(10ms);
+    }
+    ASSERT_EQ(shown.value_or("(nothing)"), ended);
+    const auto [third_rest, third_status] = third.finish();
+    EXPECT_TRUE(third_rest.empty()) << third_rest.front();
+    EXPECT_EQ(third_status, 0);
+    next.write("file date_f.dat\n");
     const auto [rest, status] = next.finish();
+    EXPECT_EQ(status, 0);
+    // Newest first, down to the file of the killed one.
+    const std::vector<std::string> expected = {"c1.mp4|/films/c1.mp4|0\\r\\n", "b1.mp4|/films/b1.mp4|0\\r\\n",
+                                               "a1.mp4|/films/a1.mp4|0\\r\\n"};
+    EXPECT_EQ(rest, expected);
+}
+
+// Without a runtime folder of the user's own the boxes cannot meet: each start runs on
+// its own, and says so.
+TEST(InstanceRace, AStartWithoutAPrivateRuntimeFolderSaysTheChannelIsUnavailableAndRuns) {
+    TempFolder program_dir, runtime_dir;
+    std::filesystem::permissions(runtime_dir.path(), std::filesystem::perms::owner_all |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::group_exec);
+    Play play(program_dir.path(), runtime_dir.path(), closed_site());
+    play.write("start /films/a1.mp4\nform BA1\n");
+    EXPECT_EQ(play.line(20s).value_or("(nothing)"),
+              "play: the single-instance channel is unavailable: " + runtime_dir.path() +
+                  " (XDG_RUNTIME_DIR) is not a folder of this user's that no one else may enter");
+    EXPECT_TRUE(starts_with(play.line(20s), running));
+    const auto [rest, status] = play.finish();
     EXPECT_TRUE(rest.empty()) << rest.front();
     EXPECT_EQ(status, 0);
 }

@@ -1,11 +1,13 @@
 #include "platform/posix/proc_processes.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <filesystem>
 
@@ -125,16 +127,34 @@ TEST_F(RunningCopies, IdsThatNameAGroupOrAnotherUsersProcessAreNotEnded) {
     EXPECT_NE(find(table.list(), player), nullptr);
 }
 
-// The started program records its arguments, then what its input is and whether a
-// descriptor the test holds open reached it.
+// Reads from fd until every writer has closed it: false when one still holds it after
+// ten seconds.
+bool reaches_end(int fd) {
+    char chunk[256];
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, 10000) <= 0) return false;
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0) return true;
+        if (got < 0 && errno != EINTR) return false;
+    }
+}
+
+// The started program waits for the test's word, then records its arguments, what its
+// input and output are and whether a descriptor the test holds open reached it. The
+// test's own output is a pipe meanwhile, as when a caller reads what play prints.
 TEST(ProcTableStart, RunsTheProgramWithItsCommandLineSplitAndLeavesNothingBehind) {
     StandInPrograms programs;
     const std::string qvod = programs.folder / "Qvod Player/";
     std::filesystem::create_directory(qvod);
     const std::string record = programs.folder / "record";
+    const std::string go = programs.folder / "go";
     {
         std::ofstream script(qvod + "QvodTerminal.exe");
-        script << "#!/bin/sh\n{ echo $$; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; readlink /proc/$$/fd/0; "
+        script << "#!/bin/sh\nout=$(readlink /proc/$$/fd/1); err=$(readlink /proc/$$/fd/2)\n"
+                  "while [ ! -e '" << go << "' ]; do sleep 0.05; done\n"
+                  "{ echo $$; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; readlink /proc/$$/fd/0; "
+                  "echo \"$out\"; echo \"$err\"; "
                   "if [ -e /proc/$$/fd/$OPEN_FD ]; then echo fd-inherited; else echo fd-closed; fi; } > '"
                << record << ".part'\n/bin/mv '" << record << ".part' '" << record << "'\n";
     }
@@ -143,14 +163,28 @@ TEST(ProcTableStart, RunsTheProgramWithItsCommandLineSplitAndLeavesNothingBehind
     const int open_fd = ::open("/dev/zero", O_RDONLY);
     ASSERT_GE(open_fd, 3);
     ::setenv("OPEN_FD", std::to_string(open_fd).c_str(), 1);
+    int output[2];
+    ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+    const int saved_out = ::dup(STDOUT_FILENO), saved_err = ::dup(STDERR_FILENO);
+    ::dup2(output[1], STDOUT_FILENO);
+    ::dup2(output[1], STDERR_FILENO);
+    ::close(output[1]);
 
     ProcTable().start(qvod + "QvodTerminal.exe", "/s \"C:\\Program Files\\x.dll\" a\"b c\"d \"\"", true);
+    ::dup2(saved_out, STDOUT_FILENO);
+    ::dup2(saved_err, STDERR_FILENO);
+    ::close(saved_out);
+    ::close(saved_err);
+    EXPECT_TRUE(reaches_end(output[0])) << "the program holds the caller's output";
+    ::close(output[0]);
+    EXPECT_FALSE(std::filesystem::exists(record)) << "the program ended before its output was looked at";
+    std::ofstream{go};
     const auto arguments = StandInPrograms::arguments_in(record);
     ::close(open_fd);
     ::unsetenv("OPEN_FD");
     ASSERT_TRUE(arguments);
-    EXPECT_EQ(*arguments,
-              (std::vector<std::string>{"/s", "C:\\Program Files\\x.dll", "ab cd", "", "/dev/null", "fd-closed"}));
+    EXPECT_EQ(*arguments, (std::vector<std::string>{"/s", "C:\\Program Files\\x.dll", "ab cd", "", "/dev/null",
+                                                    "/dev/null", "/dev/null", "fd-closed"}));
     // The program, handed to the test as the reaper, was reaped when it had run; a process
     // between the two that start() did not reap would be left.
     EXPECT_EQ(own_children(), std::vector<pid_t>{});

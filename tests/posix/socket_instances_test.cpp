@@ -11,12 +11,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <future>
 #include <thread>
 #include <vector>
 
+#include "platform/posix/instance_lock.h"
 #include "platform/posix/local_socket.h"
 #include "platform/posix/runtime_folder.h"
 #include "platform/posix/system_loop.h"
@@ -131,6 +134,72 @@ TEST(SocketInstances, ASenderWaitsForAFirstInstanceThatIsNotListeningYet) {
     EXPECT_EQ(heard, std::vector<std::string>{"b1.mp4"});
 }
 
+// A peer of the test's own on the first instance's socket; -1 when it cannot connect.
+int raw_peer(const TempFolder& folder, bool blocking = true) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_un target{};
+    target.sun_family = AF_UNIX;
+    const std::string path = folder / "Pelmora%7CBA1.sock";
+    std::memcpy(target.sun_path, path.c_str(), path.size() + 1);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// A peer that sends its message slowly, bit by bit, keeps the first instance from
+// hearing others only for the five seconds a whole message may take, and stopping the
+// listener does not wait for it at all.
+TEST(SocketInstances, ASlowPeerHoldsTheListenerNoLongerThanAMessageMayTake) {
+    TempFolder folder;
+    FirstInstance first(folder.path());
+    const int trickler = raw_peer(folder);
+    ASSERT_GE(trickler, 0);
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(posix::write_all(trickler, "\x00\x00\x03\xE8", 4, 1000));
+    bool hung_up = false;
+    while (!hung_up && std::chrono::steady_clock::now() - started < 12s) {
+        std::this_thread::sleep_for(250ms);
+        char none = 0;
+        hung_up = ::send(trickler, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1 ||
+                  ::recv(trickler, &none, 1, MSG_DONTWAIT) == 0;
+    }
+    const auto held = std::chrono::steady_clock::now() - started;
+    ::close(trickler);
+    EXPECT_TRUE(hung_up);
+    EXPECT_GE(held, 4s);
+    EXPECT_LT(held, 8s);
+
+    const int silent = raw_peer(folder);
+    ASSERT_GE(silent, 0);
+    ASSERT_TRUE(posix::write_all(silent, "\x00\x00", 2, 1000));
+    std::this_thread::sleep_for(200ms);
+    const auto stopping = std::chrono::steady_clock::now();
+    first.channel.stop_listening(address);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
+    ::close(silent);
+}
+
+// With the first instance's thread held by a silent peer and its queue of connections
+// full, a sender gives up after its few seconds of patience instead of waiting in line.
+TEST(SocketInstances, ASenderFacingAFullQueueGivesUpInTime) {
+    TempFolder folder;
+    FirstInstance first(folder.path());
+    const int holding = raw_peer(folder, false);
+    ASSERT_GE(holding, 0);
+    // Time for the listener's thread to take it and wait for its message.
+    std::this_thread::sleep_for(300ms);
+    std::vector<int> queued = {holding};
+    for (int peer = 0; peer < 64; ++peer)
+        if (const int fd = raw_peer(folder, false); fd >= 0) queued.push_back(fd);
+    ASSERT_LT(queued.size(), 65u) << "the queue never filled";
+    posix::SystemLoop loop;
+    posix::SocketInstances sender(loop, folder.path(), "Pelmora");
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_FALSE(sender.send(address, "x"));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    for (const int fd : queued) ::close(fd);
+}
+
 // A peer that announces an absurd length or ends in the middle is dropped unanswered;
 // the instance goes on hearing the next one.
 TEST(SocketInstances, BrokenMessagesAreDroppedAndTheNextIsHeard) {
@@ -192,6 +261,33 @@ TEST(SocketInstances, AnInstanceKilledWhileListeningDoesNotStopTheNext) {
     EXPECT_EQ(next.heard, std::vector<std::string>{"a1.mp4"});
 }
 
+// Senders look whether the program runs while it is starting; their look must not make
+// a program that starts at that instant think another instance holds the lock.
+TEST(InstanceLock, ALookAtItLeavesItFreeForAProgramStartingAtThatInstant) {
+    TempFolder folder;
+    const std::string lock = folder / "Pelmora.lock";
+    {
+        posix::SystemLoop loop;
+        posix::SocketInstances first(loop, folder.path(), "Pelmora");
+        ASSERT_FALSE(first.previous_instance());
+        EXPECT_TRUE(posix::instance_lock_held(lock));
+    }
+    EXPECT_FALSE(posix::instance_lock_held(lock));
+    std::atomic<bool> starting = true;
+    std::thread looker([&] {
+        while (starting) posix::instance_lock_held(lock);
+    });
+    int thought_second = 0;
+    for (int start = 0; start < 2000; ++start) {
+        posix::SystemLoop loop;
+        posix::SocketInstances next(loop, folder.path(), "Pelmora");
+        if (next.previous_instance()) ++thought_second;
+    }
+    starting = false;
+    looker.join();
+    EXPECT_EQ(thought_second, 0);
+}
+
 // Another user's folder or socket is never used, even where this user could reach it.
 TEST(SocketInstances, NeverTalksThroughAnotherUsersFolderOrSocket) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder or socket to another user";
@@ -207,6 +303,40 @@ TEST(SocketInstances, NeverTalksThroughAnotherUsersFolderOrSocket) {
         EXPECT_TRUE(first.heard.empty()) << path;
         ASSERT_EQ(::chown(folder.path().c_str(), 0, 0), 0);
     }
+}
+
+// Where another user can reach the socket, the first instance still hears only its own
+// user: that user's message is not handed on nor acknowledged.
+TEST(SocketInstances, AnotherUsersMessageIsNeitherHeardNorAcknowledged) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can let another user reach the socket";
+    TempFolder folder;
+    FirstInstance first(folder.path());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0711), 0);
+    ASSERT_EQ(::chmod((folder / "Pelmora%7CBA1.sock").c_str(), 0666), 0);
+    const std::string message = "b1.mp4";
+    sockaddr_un target{};
+    target.sun_family = AF_UNIX;
+    const std::string path = folder / "Pelmora%7CBA1.sock";
+    std::memcpy(target.sun_path, path.c_str(), path.size() + 1);
+    // The listener's thread runs on: the child only makes system calls.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setuid(nobody) != 0) ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) ::_exit(2);
+        char ack = 0;
+        const bool acknowledged =
+            posix::write_message(fd, message, 5000) && posix::read_exact(fd, &ack, 1, 5000) && ack == 1;
+        ::_exit(acknowledged ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) first.loop.run_until([] { return false; }, 10ms);
+    first.loop.pump();
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: acknowledged, 2: could not connect, 3: could not become another user";
+    EXPECT_TRUE(first.heard.empty());
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0700), 0);
 }
 
 TEST(SocketFileName, IsAPlainNameOfBoundedLength) {
@@ -247,7 +377,9 @@ TEST(RuntimeFolder, IsTheUsersOwnAndPrivateOrNone) {
         RuntimeDirVariable given(folder.path().c_str());
         EXPECT_EQ(posix::runtime_folder("Pelmora"), folder.path());
         ::chmod(folder.path().c_str(), 0755);
-        EXPECT_EQ(posix::runtime_folder("Pelmora"), std::nullopt);
+        std::string problem;
+        EXPECT_EQ(posix::runtime_folder("Pelmora", &problem), std::nullopt);
+        EXPECT_EQ(problem, folder.path() + " (XDG_RUNTIME_DIR) is not a folder of this user's that no one else may enter");
         ::chmod(folder.path().c_str(), 0700);
     }
     RuntimeDirVariable unset(nullptr);
@@ -260,6 +392,12 @@ TEST(RuntimeFolder, IsTheUsersOwnAndPrivateOrNone) {
     ::rmdir(made.c_str());
     ASSERT_EQ(::symlink(folder.path().c_str(), made.c_str()), 0);
     EXPECT_EQ(posix::runtime_folder(name), std::nullopt);
+    ::unlink(made.c_str());
+    // A file in the folder's place cannot be made a folder.
+    std::ofstream{made};
+    std::string problem;
+    EXPECT_EQ(posix::runtime_folder(name, &problem), std::nullopt);
+    EXPECT_EQ(problem, made + " is not a folder of this user's that no one else may enter");
     ::unlink(made.c_str());
 }
 

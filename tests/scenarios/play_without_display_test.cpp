@@ -39,6 +39,8 @@ TEST(PlayWithoutDisplay, SaysWhatToRunInsteadAndFails) {
         for (const char* display : {"DISPLAY=:77", "WAYLAND_DISPLAY=wayland-77"}) {
             const Ran shown = run(std::string("env -u DISPLAY -u WAYLAND_DISPLAY ") + display + " '" + play + "'");
             EXPECT_EQ(shown.output.find("there is no display"), std::string::npos) << display;
+            // The desktop does not start from the headless play either: it says so and fails.
+            EXPECT_EQ(shown.status, 2) << display << ": " << shown.output;
         }
     }
 }

@@ -2,12 +2,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -15,8 +17,6 @@
 #include <fstream>
 #include <iterator>
 #include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -51,6 +51,39 @@ bool accepts_connections(int port) {
     const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     ::close(fd);
     return ok;
+}
+
+// Runs argv[0] (looked up on PATH when it names no folder) as posix_spawnp does: -1 when
+// it cannot be run. The server is stopped when the thread that started it ends, so that
+// a test that dies, however it dies, leaves no server behind.
+pid_t spawn_bound_to_this_thread(char* const argv[]) {
+    int exec_error[2];
+    if (::pipe2(exec_error, O_CLOEXEC) != 0) return -1;
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(exec_error[0]);
+        // The parent may have died before the child asked to follow it.
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) ::_exit(127);
+        ::execvp(argv[0], argv);
+        const int error = errno;
+        [[maybe_unused]] const ssize_t written = ::write(exec_error[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    ::close(exec_error[1]);
+    if (child < 0) {
+        ::close(exec_error[0]);
+        return -1;
+    }
+    // The pipe closes unread when the program has been run.
+    int error = 0;
+    ssize_t got = 0;
+    do got = ::read(exec_error[0], &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    ::close(exec_error[0]);
+    if (got == 0) return child;
+    ::waitpid(child, nullptr, 0);
+    return -1;
 }
 
 std::string nginx_program() {
@@ -112,8 +145,8 @@ bool NginxServer::launch(const std::string& server_directives) {
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    if (::posix_spawnp(&pid_, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        pid_ = -1;
+    pid_ = spawn_bound_to_this_thread(argv.data());
+    if (pid_ < 0) {
         failure_ = "cannot start nginx; is it installed?";
         return false;
     }

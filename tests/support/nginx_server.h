@@ -19,6 +19,7 @@ public:
     const std::string& failure() const { return failure_; }
     std::string url(const std::string& path) const;
     const std::string& www() const { return www_; }
+    pid_t pid() const { return pid_; }
     // One line per finished request: "URI STATUS BYTES_SENT CACHE_CONTROL COMPLETION",
     // where CACHE_CONTROL is the request's Cache-Control header ("-" without one) and
     // COMPLETION is "OK" for a response sent in full and empty otherwise.
