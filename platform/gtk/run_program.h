@@ -22,6 +22,9 @@ int run_program(const headless::PlayOptions& options, const std::string& product
     }
     MachineServices machine(product, options.program_dir);
     DesktopWorld world(options.program_dir, options.site_url, resources, machine.services());
+    machine.browsers.after_event = machine.tray.after_event = machine.hot_key.after_event = [&world] {
+        world.form_windows.sync();
+    };
     {
         auto app = std::make_unique<App>(world.platform);
         world.form_windows.set_forms([&app] { return app->forms(); });
@@ -31,6 +34,7 @@ int run_program(const headless::PlayOptions& options, const std::string& product
         world.form_windows.set_forms({});
         world.form_windows.sync();
     }
+    machine.browsers.after_event = machine.tray.after_event = machine.hot_key.after_event = nullptr;
     return 0;
 }
 

@@ -25,6 +25,7 @@ bool KeybinderHotKey::register_key(int id, int modifiers, int virtual_key) {
 void KeybinderHotKey::pressed(const char*, void* data) {
     const auto* binding = static_cast<Binding*>(data);
     if (binding->owner->on_press) binding->owner->on_press(binding->id);
+    if (binding->owner->after_event) binding->owner->after_event();
 }
 
 }  // namespace desktop

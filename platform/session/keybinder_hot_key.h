@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "platform/hot_key.h"
 
 namespace desktop {
@@ -19,6 +21,9 @@ public:
     KeybinderHotKey& operator=(const KeybinderHotKey&) = delete;
 
     bool register_key(int id, int modifiers, int virtual_key) override;
+
+    // Runs after each press was handed on, so that the windows show what it changed.
+    std::function<void()> after_event;
 
 private:
     struct Binding {

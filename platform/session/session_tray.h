@@ -3,6 +3,7 @@
 // one (clicks come back as the program's mouse messages), otherwise as a status
 // notifier item whose menu stands for the clicks. Balloons become notifications.
 // Removing the icon with its record still valid hides it; adding it back shows it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,9 +29,13 @@ public:
     const TrayIndicator* indicator() const { return indicator_.get(); }
     bool visible() const { return visible_; }
 
+    // Runs after each click was handed on, so that the windows show what it changed.
+    std::function<void()> after_event;
+
 private:
     void clicked(int mouse_message) {
         if (on_click) on_click(mouse_message);
+        if (after_event) after_event();
     }
     void set_tip(const std::string& tip);
     void set_visible(bool visible);

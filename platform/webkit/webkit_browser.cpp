@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/webkit/frame_menu_script.h"
+#include "platform/webkit/private_link_script.h"
 #include "platform/webkit/nested_wait.h"
 #include "platform/webkit/snapshot_pixels.h"
 #include "platform/webkit/page_window.h"
@@ -43,31 +44,37 @@ bool is_cancellation(const GError* error) {
 }  // namespace
 
 WebKitBrowser::WebKitBrowser(WebKitWebView* view, WebKitUserContentManager* content, BrowserEvents& events,
-                             const LocalAddresses& addresses)
+                             const LocalAddresses& addresses, const std::function<void()>& after_event)
     : view_(WEBKIT_WEB_VIEW(g_object_ref_sink(view))),
       content_(WEBKIT_USER_CONTENT_MANAGER(g_object_ref(content))),
       events_(events),
-      addresses_(addresses) {
+      addresses_(addresses),
+      after_event_(after_event) {
     g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
     g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(on_load_changed), this);
     g_signal_connect(view_, "load-failed", G_CALLBACK(on_load_failed), this);
     g_signal_connect(view_, "context-menu", G_CALLBACK(on_context_menu), this);
     g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
-    WebKitUserScript* script =
-        webkit_user_script_new(frame_menu_script, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
-    webkit_user_content_manager_add_script(content_, script);
-    webkit_user_script_unref(script);
+    for (const char* source : {frame_menu_script, private_link_script}) {
+        WebKitUserScript* script = webkit_user_script_new(source, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+        webkit_user_content_manager_add_script(content_, script);
+        webkit_user_script_unref(script);
+    }
     g_signal_connect(content_, (std::string("script-message-received::") + frame_menu_handler).c_str(),
                      G_CALLBACK(on_frame_menu), this);
     webkit_user_content_manager_register_script_message_handler(content_, frame_menu_handler);
+    g_signal_connect(content_, (std::string("script-message-received::") + private_link_handler).c_str(),
+                     G_CALLBACK(on_private_link), this);
+    webkit_user_content_manager_register_script_message_handler(content_, private_link_handler);
 }
 
 WebKitBrowser::~WebKitBrowser() {
     g_signal_handlers_disconnect_by_data(view_, this);
     g_signal_handlers_disconnect_by_data(content_, this);
     webkit_user_content_manager_unregister_script_message_handler(content_, frame_menu_handler);
+    webkit_user_content_manager_unregister_script_message_handler(content_, private_link_handler);
     gtk_widget_destroy(GTK_WIDGET(view_));
     g_object_unref(view_);
     g_object_unref(content_);
@@ -160,6 +167,7 @@ void WebKitBrowser::print(forms::Image& target) {
 
 gboolean WebKitBrowser::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                          WebKitPolicyDecisionType type, gpointer self) {
+    const Heard heard{*static_cast<WebKitBrowser*>(self)};
     auto& browser = *static_cast<WebKitBrowser*>(self);
     if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
         if (browser.navigates(WEBKIT_NAVIGATION_POLICY_DECISION(decision)))
@@ -203,11 +211,13 @@ void WebKitBrowser::http_error(WebKitResponsePolicyDecision* decision) {
 }
 
 GtkWidget* WebKitBrowser::on_create(WebKitWebView* view, WebKitNavigationAction*, gpointer self) {
+    const Heard heard{*static_cast<WebKitBrowser*>(self)};
     if (!static_cast<WebKitBrowser*>(self)->events_.page_opens_window()) return nullptr;
     return open_page_window(view);
 }
 
 void WebKitBrowser::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    const Heard heard{*static_cast<WebKitBrowser*>(self)};
     auto& browser = *static_cast<WebKitBrowser*>(self);
     if (browser.written_) {
         if (event == WEBKIT_LOAD_FINISHED) browser.written_ = false;
@@ -219,6 +229,7 @@ void WebKitBrowser::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpoin
 
 // A failure without an answer of the site reports the engine's error number.
 gboolean WebKitBrowser::on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError* error, gpointer self) {
+    const Heard heard{*static_cast<WebKitBrowser*>(self)};
     auto& browser = *static_cast<WebKitBrowser*>(self);
     if (browser.written_ || is_cancellation(error)) return FALSE;
     browser.events_.navigate_error(browser.addresses_.to_address(uri ? uri : ""), error ? error->code : 0);
@@ -227,6 +238,7 @@ gboolean WebKitBrowser::on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar* u
 
 gboolean WebKitBrowser::on_context_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult* hit,
                                         gpointer self) {
+    const Heard heard{*static_cast<WebKitBrowser*>(self)};
     auto& browser = *static_cast<WebKitBrowser*>(self);
     const char* link = webkit_hit_test_result_context_is_link(hit) ? webkit_hit_test_result_get_link_uri(hit) : nullptr;
     browser.menu_href_ = link ? browser.addresses_.to_address(link) : "";
@@ -245,6 +257,19 @@ void WebKitBrowser::on_frame_menu(WebKitUserContentManager*, WebKitJavascriptRes
     JSCValue* frame = webkit_javascript_result_get_js_value(message);
     const double index = jsc_value_is_number(frame) ? jsc_value_to_double(frame) : -1;
     static_cast<WebKitBrowser*>(self)->menu_frame_ = index >= 0 && index < 1e6 ? static_cast<int>(index) : -1;
+}
+
+// A link of the program's own, as the page wrote it: offered like any navigation, and
+// followed only when the pane lets it.
+void WebKitBrowser::on_private_link(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self) {
+    const Heard heard{*static_cast<WebKitBrowser*>(self)};
+    JSCValue* value = webkit_javascript_result_get_js_value(message);
+    if (!jsc_value_is_string(value)) return;
+    char* text = jsc_value_to_string(value);
+    const std::string address = text ? text : "";
+    g_free(text);
+    auto& browser = *static_cast<WebKitBrowser*>(self);
+    if (browser.events_.page_navigates(address)) browser.load(address);
 }
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 // pane already and pass without being offered again.
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/browser.h"
@@ -14,9 +15,10 @@ namespace desktop {
 
 class WebKitBrowser : public Browser, public NativeView {
 public:
-    // view: a new view (floating or not) that the browser takes; content: its content manager.
+    // view: a new view (floating or not) that the browser takes; content: its content manager;
+    // after_event: run after each signal of the engine was handled (it may be empty).
     WebKitBrowser(WebKitWebView* view, WebKitUserContentManager* content, BrowserEvents& events,
-                  const LocalAddresses& addresses);
+                  const LocalAddresses& addresses, const std::function<void()>& after_event);
     ~WebKitBrowser() override;
     WebKitBrowser(const WebKitBrowser&) = delete;
     WebKitBrowser& operator=(const WebKitBrowser&) = delete;
@@ -36,6 +38,14 @@ public:
     void print(forms::Image& target) override;
 
 private:
+    // Runs the after-event hook when a signal's handler ends, however it ends.
+    struct Heard {
+        WebKitBrowser& browser;
+        ~Heard() {
+            if (browser.after_event_) browser.after_event_();
+        }
+    };
+
     static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                      gpointer self);
     static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction*, gpointer self);
@@ -45,6 +55,7 @@ private:
                                     gpointer self);
     static gboolean on_script_dialog(WebKitWebView*, WebKitScriptDialog*, gpointer self);
     static void on_frame_menu(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self);
+    static void on_private_link(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self);
 
     bool navigates(WebKitNavigationPolicyDecision* decision);
     void http_error(WebKitResponsePolicyDecision* decision);
@@ -54,6 +65,7 @@ private:
     WebKitUserContentManager* content_;
     BrowserEvents& events_;
     const LocalAddresses& addresses_;
+    const std::function<void()>& after_event_;
     // The address of the load the program started, until its navigation has passed.
     std::string own_load_;
     // The document is one the program wrote: its load raises no events.

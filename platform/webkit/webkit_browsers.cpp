@@ -45,7 +45,7 @@ std::unique_ptr<Browser> WebKitBrowsers::create(const std::string&, BrowserEvent
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     GObject* view = G_OBJECT(g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", anchor_, "settings", settings_,
                                           "user-content-manager", content, nullptr));
-    auto browser = std::make_unique<WebKitBrowser>(WEBKIT_WEB_VIEW(view), content, events, addresses_);
+    auto browser = std::make_unique<WebKitBrowser>(WEBKIT_WEB_VIEW(view), content, events, addresses_, after_event);
     g_object_unref(content);
     return browser;
 }

@@ -4,6 +4,7 @@
 // folder served to them over loopback.
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,10 @@ public:
 
     // The address under which the panes read the program folder, ending in "/".
     const std::string& served_base() const { return server_.base(); }
+
+    // Runs after each signal of a pane's engine was handled, so that the windows show what
+    // the pane's handlers changed.
+    std::function<void()> after_event;
 
 private:
     FolderServer server_;
