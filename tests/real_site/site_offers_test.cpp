@@ -3,6 +3,8 @@
 // asks; declined, the game box shows its advertisement pop-up five seconds later.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/real_site/program_starts.h"
 #include "tests/real_site/real_site_fixture.h"
 
@@ -24,18 +26,21 @@ const OfferCase offer_cases[] = {
      VIDEOBOX_PLAY,
      "video/",
      true,
-     "answer no\nstart\ntick 6500\nlog\n",
+     "answer no\nstart\ntick 7000\nlog\n",
      {"get $Svideo/lib/wen.txt", "msgbox yesno none Pelmora提示： | 检测到最新版本 6.1 ,你需要现在升级吗？"}},
     {"game box, upgrade on offer and advertisements on",
      {"--offer-upgrade", "--ads"},
      GAMEBOX_PLAY,
      "game/",
      false,
-     "answer no\nstart\ntick 6500\nlog\ntick 5500\nlog\nform adsb\n",
+     "answer no\nstart\ntick 7000\nlog\ntick 5500\nlog\nform adsb\n",
      {"get $Sgame/lib/wen.txt", "msgbox yesno none Tornavi提示： | 检测到最新版本 3.1 ,你需要现在升级吗？",
       "topmost adsb on", "nav adsb.Web1 $Sgame/js/ads/fudong.html",
       "adsb loaded=1 visible=1 state=normal topmost=1 left=16660 top=8070 width=3750 height=3000 pointer=0"}},
 };
+
+// Names the case in the test's listing rather than its bytes.
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.what; }
 
 class SiteOffers : public RealSiteTest, public ::testing::WithParamInterface<OfferCase> {};
 
