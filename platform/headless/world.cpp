@@ -29,7 +29,7 @@ World::World(const std::string& program_dir, const std::string& site_url, const 
                screen,
                windows,
                browsers,
-               real ? either<Http>(real->http, http) : http,
+               real && real->http ? static_cast<Http&>(real_http) : http,
                real ? either<Processes>(real->processes, processes) : processes,
                tray,
                window_search,

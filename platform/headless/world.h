@@ -15,6 +15,7 @@
 #include "platform/headless/memory_property_store.h"
 #include "platform/headless/offered_windows.h"
 #include "platform/headless/real_services.h"
+#include "platform/headless/recorded_http.h"
 #include "platform/headless/recorded_windows.h"
 #include "platform/headless/recording_autostart.h"
 #include "platform/headless/recording_browser.h"
@@ -59,6 +60,7 @@ struct World {
     RecordedWindows windows{log};
     RecordingBrowsers browsers{log, event_loop()};
     ScriptedHttp http{log};
+    RecordedHttp real_http{log, real ? real->http.get() : nullptr};
     ListedProcesses processes{log};
     RecordingTray tray{log};
     OfferedWindows window_search;

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,19 +41,23 @@ DemoSiteProcess::DemoSiteProcess(const std::vector<std::string>& options) {
         failure_ = "no pipe";
         return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     std::vector<std::string> args = {DEMO_SITE_PROGRAM, "--port", "0"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
-    const int spawned = ::posix_spawn(&pid_, DEMO_SITE_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        // A test that dies without its destructors still takes the site with it: the
+        // site would otherwise keep serving, and keep the test's output open.
+        if (::prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || ::getppid() != parent) ::_exit(127);
+        ::dup2(out[1], STDOUT_FILENO);
+        ::execve(DEMO_SITE_PROGRAM, argv.data(), environ);
+        ::_exit(127);
+    }
     ::close(out[1]);
-    if (spawned != 0) {
-        pid_ = -1;
+    if (pid_ < 0) {
         ::close(out[0]);
         failure_ = "cannot start " DEMO_SITE_PROGRAM;
         return;
