@@ -12,7 +12,6 @@
 #include "platform/gtk/gtk_dialogs.h"
 #include "platform/gtk/gtk_window_system.h"
 #include "platform/gtk/monitor_screen.h"
-#include "platform/gtk/system_clock.h"
 #include "platform/headless/effect_log.h"
 #include "platform/headless/listed_adapters.h"
 #include "platform/headless/listed_processes.h"
@@ -31,6 +30,7 @@
 #include "platform/posix/curl_http.h"
 #include "platform/posix/curl_url_reader.h"
 #include "platform/posix/socket_instances.h"
+#include "platform/posix/system_clock.h"
 #include "platform/posix/xdg_autostart.h"
 
 namespace desktop {
@@ -61,8 +61,8 @@ struct DesktopWorld {
 
     headless::EffectLog log;
     GlibLoop loop;
-    SystemClock clock;
-    SystemRandom random;
+    posix::SystemClock clock;
+    posix::SystemRandom random;
     GtkDialogs dialogs;
     headless::RecordingShell shell;
     headless::ListedAdapters adapters;
