@@ -12,6 +12,9 @@
 #   bash bench/desktop_bench.sh [BUILD_DIR]     (default build-rel, a Release build with
 #                                                -DWITH_BENCHMARKS=ON)
 #
+# DESKTOP_BENCH_SHOTS=DIR keeps a picture of each program's window, taken when its PSS was
+# measured, in DIR (to look at what had loaded by then).
+#
 # Without a display it runs itself on a virtual one (scripts/with_display.sh). Everything
 # it starts is stopped and every folder it makes is removed when it ends, also on failure.
 set -euo pipefail
@@ -122,6 +125,10 @@ bench_program() {
     fi
   done
 
+  if [ -n "${DESKTOP_BENCH_SHOTS:-}" ]; then
+    mkdir -p "$DESKTOP_BENCH_SHOTS"
+    xwd -silent -root | convert xwd:- "$DESKTOP_BENCH_SHOTS/$program.png" || true
+  fi
   echo "$label ($(xdotool getwindowname "$win" 2>/dev/null || echo '?'))"
   echo "first window mapped:  $mapped ms after exec"
   echo "first window painted: ${painted:-?} ms after exec"
