@@ -73,6 +73,7 @@ public:
 
     // The surface as last painted: Width x Height pixels.
     forms::Image surface;
+    const forms::Image* painted() const override { return &surface; }
 
     // Events, after Click, DblClick, MouseDown, MouseMove and MouseUp of the surface.
     // Percent is a fraction from 0 to 1.

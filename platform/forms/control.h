@@ -36,6 +36,9 @@ public:
     std::string display_name() const;
     // The caption or text the control shows, for the driver's listing.
     virtual std::string shown_text() const { return {}; }
+    // The pixels of a control that paints itself, from its top-left corner; nothing for
+    // controls whose look the window gives them.
+    virtual const Image* painted() const { return nullptr; }
 
     int Left = 0, Top = 0, Width = 0, Height = 0;
     bool Visible = true;
@@ -140,6 +143,7 @@ class Picture : public Control {
 public:
     using Control::Control;
     Image surface;
+    const Image* painted() const override { return &surface; }
     std::uint32_t BackColor = 0xFFFFFF;
     // Gives the surface the control's size when they differ (its pixels are then new).
     void fit_surface();

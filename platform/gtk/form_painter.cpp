@@ -92,6 +92,8 @@ void draw_control(cairo_t* cr, const forms::Control& c, const Box& b) {
                              ((picture->BackColor >> 8) & 0xFF) / 255.0, (picture->BackColor & 0xFF) / 255.0);
         fill_box(cr, b);
         paint_image(cr, picture->surface, b.x0, b.y0);
+    } else if (const forms::Image* own = c.painted()) {
+        paint_image(cr, *own, b.x0, b.y0);
     } else if (const auto* label = dynamic_cast<const forms::Label*>(&c)) {
         if (label->BackStyle == 1) {
             set_bgr(cr, label->BackColor);
