@@ -24,12 +24,9 @@ packages+=(libgtk-3-dev adwaita-icon-theme)
 fuzz_packages=(clang-14 libclang-rt-14-dev llvm-14)
 for option in "$@"; do
   case "$option" in
-    # The panes' tests: a virtual display with its own session bus, clicks and screenshots.
-    --tests) packages+=(xvfb xauth dbus dbus-x11 xdotool imagemagick)
-      packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}") ;;
+    # The desktop's tests: a virtual display with its own session bus, clicks and keys
+    # driven by xdotool, screenshots taken by imagemagick's import.
     --tests) packages+=(util-linux nodejs chromium nginx curl libgdk-pixbuf2.0-bin "${fuzz_packages[@]}")
-      # The desktop windows' tests: a virtual display and session bus, the mouse and keys
-      # driven by xdotool, screenshots taken by imagemagick's import.
       packages+=(xvfb xauth dbus dbus-x11 xdotool imagemagick) ;;
     --fuzz) packages+=("${fuzz_packages[@]}") ;;
   esac

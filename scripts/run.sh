@@ -27,6 +27,11 @@ else
     curl -fs -o /dev/null http://127.0.0.1:18960/video/ && break
     sleep 0.1
   done
+  curl -fs -o /dev/null http://127.0.0.1:18960/video/ || {
+    echo "the demo site did not start on 127.0.0.1:18960:" >&2
+    cat build/site/demo_site.out >&2
+    exit 1
+  }
   head -n 1 build/site/demo_site.out
 fi
 

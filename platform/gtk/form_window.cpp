@@ -138,7 +138,8 @@ void FormWindow::sync() {
     y_ = y;
     width_ = width;
     height_ = height;
-    gtk_window_set_keep_above(window(), form_.TopMost);
+    if (topmost_ != form_.TopMost) gtk_window_set_keep_above(window(), form_.TopMost);
+    topmost_ = form_.TopMost;
 
     const bool visible = form_.loaded() && form_.Visible;
     if (visible && !shown_) gtk_widget_show(window_);
@@ -263,10 +264,19 @@ gboolean FormWindow::on_motion(GtkWidget*, GdkEventMotion* event, gpointer self)
     return TRUE;
 }
 
+bool FormWindow::focus_in_pane() {
+    GtkWidget* focus = gtk_window_get_focus(window());
+    if (!focus) return false;
+    for (const auto& [control, clip] : clips_)
+        if (dynamic_cast<const forms::WebPane*>(control) && (focus == clip || gtk_widget_is_ancestor(focus, clip)))
+            return true;
+    return false;
+}
+
 gboolean FormWindow::on_key(GtkWidget*, GdkEventKey* event, gpointer self) {
     auto& window = *static_cast<FormWindow*>(self);
     const int code = windows_key_code(event->keyval);
-    if (code == 0 || !window.form_.KeyDown) return FALSE;
+    if (code == 0 || !window.form_.KeyDown || window.focus_in_pane()) return FALSE;
     FormWindows& windows = window.windows_;
     windows.begin_delivery();
     window.form_.KeyDown(code, shift_state(event->state));

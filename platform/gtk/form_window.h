@@ -37,6 +37,8 @@ private:
     static gboolean on_draw(GtkWidget*, cairo_t* cr, gpointer self);
     static gboolean on_button(GtkWidget*, GdkEventButton* event, gpointer self);
     static gboolean on_motion(GtkWidget*, GdkEventMotion* event, gpointer self);
+    // Whether the keyboard focus is in one of the form's browser panes, whose keys are the page's.
+    bool focus_in_pane();
     static gboolean on_key(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean on_configure(GtkWidget*, GdkEventConfigure* event, gpointer self);
     static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
@@ -79,6 +81,8 @@ private:
     // What was last given to the window, so that the window's own moves can be told apart.
     int x_ = 0, y_ = 0, width_ = 0, height_ = 0;
     bool shown_ = false;
+    // Whether the window was last asked to stay above others; each change is a message to the window manager.
+    std::optional<bool> topmost_;
     std::optional<forms::WindowState> state_;
     // The state a minimised window goes back to.
     forms::WindowState restore_state_ = forms::WindowState::normal;

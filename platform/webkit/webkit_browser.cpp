@@ -268,6 +268,10 @@ void WebKitBrowser::on_private_link(WebKitUserContentManager*, WebKitJavascriptR
     char* text = jsc_value_to_string(value);
     const std::string address = text ? text : "";
     g_free(text);
+    // Any page can post here: only addresses of a scheme no engine knows are the program's.
+    const std::string scheme = address.substr(0, address.find(':'));
+    for (const char* known : {"http", "https", "file", "about", "javascript", "data", "blob", "mailto"})
+        if (g_ascii_strcasecmp(scheme.c_str(), known) == 0 || scheme == address) return;
     auto& browser = *static_cast<WebKitBrowser*>(self);
     if (browser.events_.page_navigates(address)) browser.load(address);
 }
