@@ -39,9 +39,7 @@ demo=build/demo/$program
 mkdir -p "$demo"
 # The files the program keeps beside itself (the game box's page for downloaded games and
 # its Flash player) go into its folder where they are missing, as the installed launcher does.
-for entry in build/$program/*; do
-  [ -d "$entry" ] && [ "$(basename "$entry")" = app ] && cp -Rn "$entry" "$demo/"
-done
+if [ -d "build/$program/app" ]; then cp -Rn "build/$program/app" "$demo/"; fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   build/$program/play --program-dir "$demo"
 else
