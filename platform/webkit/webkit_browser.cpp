@@ -1,5 +1,6 @@
 #include "platform/webkit/webkit_browser.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/webkit/frame_menu_script.h"
@@ -129,7 +130,10 @@ std::vector<std::string> WebKitBrowser::frame_names() {
             JSCValue* value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, nullptr);
             if (value && jsc_value_is_array(value)) {
                 JSCValue* length = jsc_value_object_get_property(value, "length");
-                const gint32 count = jsc_value_to_int32(length);
+                // The page answers the length: a document with more frames than this is no
+                // frameset of the site's, and reading them all would hold the window.
+                constexpr gint32 most_frames = 1024;
+                const gint32 count = std::min(jsc_value_to_int32(length), most_frames);
                 g_object_unref(length);
                 for (gint32 i = 0; i < count; ++i) {
                     JSCValue* item = jsc_value_object_get_property_at_index(value, static_cast<guint>(i));
